@@ -1,0 +1,7 @@
+#include "decode/maker_decoders.h"
+
+namespace seqlist {
+
+void show_universal_realtime() {}
+
+}  // namespace seqlist

@@ -1,0 +1,72 @@
+// Buffered byte input with one byte of pushback, read from any byte source.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+namespace seqlist {
+
+// Where the listing's bytes come from. read() delivers up to n bytes and returns how many,
+// 0 at the end of input, or -1 when the source failed.
+class byte_source {
+ public:
+  virtual ~byte_source() = default;
+  virtual long read(std::uint8_t* dst, std::size_t n) = 0;
+};
+
+// A source over a C stream opened for reading as raw bytes.
+class file_source final : public byte_source {
+ public:
+  explicit file_source(std::FILE* file) : file_(file) {}
+  long read(std::uint8_t* dst, std::size_t n) override;
+
+ private:
+  std::FILE* file_;
+};
+
+// A source over bytes held in memory, for tests and fuzzing.
+class memory_source final : public byte_source {
+ public:
+  memory_source(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  long read(std::uint8_t* dst, std::size_t n) override;
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
+
+// The stream the header reader and the track walker read from. A failing source raises the
+// fatal stop "seqlist:can't read"; the end of input is an ordinary result.
+class byte_input {
+ public:
+  explicit byte_input(byte_source& source) : source_(source) {}
+  byte_input(const byte_input&) = delete;
+  byte_input& operator=(const byte_input&) = delete;
+
+  // The next byte, 0 to 255, or -1 at the end of input.
+  int get() {
+    if (pos_ == end_ && !refill()) return -1;
+    return buffer_[pos_++];
+  }
+
+  // Gives back the byte that the last get() returned.
+  void unget() { --pos_; }
+
+  // Reads n bytes into dst as one block. Returns false when fewer than n arrive; the bytes
+  // that did arrive are stored all the same.
+  bool read_block(std::uint8_t* dst, std::size_t n);
+
+ private:
+  bool refill();
+
+  static constexpr std::size_t capacity = 1 << 16;
+  byte_source& source_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  bool at_end_ = false;
+  std::uint8_t buffer_[capacity];
+};
+
+}  // namespace seqlist
