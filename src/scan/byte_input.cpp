@@ -15,6 +15,7 @@ long file_source::read(std::uint8_t* dst, std::size_t n) {
 
 long memory_source::read(std::uint8_t* dst, std::size_t n) {
   std::size_t got = std::min(n, size_ - pos_);
+  if (got == 0) return 0;  // an empty source may have no data pointer at all
   std::memcpy(dst, data_ + pos_, got);
   pos_ += got;
   return static_cast<long>(got);
