@@ -1,0 +1,48 @@
+# Installation of the command and its manual pages, and the Debian package made from them.
+# `cmake --install <build> --prefix <dir>` puts the command in <dir>/bin and the pages in
+# <dir>/share/man; `cpack -G DEB` in the build folder makes the package.
+include(GNUInstallDirs)
+
+install(TARGETS seqlist RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# Manual pages are installed gzipped, as Debian's tools expect them; -n keeps the archive free of
+# the build's file name and time, so the same source always gives the same bytes.
+find_program(GZIP_EXECUTABLE gzip REQUIRED)
+set(SEQLIST_MAN_PAGES seqlist.1 seqlist.5)
+set(SEQLIST_PACKED_MAN_PAGES)
+foreach(page IN LISTS SEQLIST_MAN_PAGES)
+  string(REGEX REPLACE "^.*\\." "" section "${page}")
+  set(copy "${PROJECT_BINARY_DIR}/man/${page}")
+  add_custom_command(OUTPUT "${copy}.gz"
+    COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/man/${page}" "${copy}"
+    COMMAND ${GZIP_EXECUTABLE} -9 -n -f "${copy}"
+    DEPENDS "${PROJECT_SOURCE_DIR}/man/${page}"
+    COMMENT "Packing manual page ${page}"
+    VERBATIM)
+  list(APPEND SEQLIST_PACKED_MAN_PAGES "${copy}.gz")
+  install(FILES "${copy}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man${section}")
+endforeach()
+add_custom_target(man_pages ALL DEPENDS ${SEQLIST_PACKED_MAN_PAGES})
+
+# The Debian package: its run-time dependencies are computed from the binary by dpkg-shlibdeps.
+set(SEQLIST_MAINTAINER "seqlist maintainers <maintainers@users.noreply.c-seed-05ca60bc.example>"
+  CACHE STRING "Maintainer field of the Debian package")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME seqlist)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+  "seqlist reads one Standard MIDI File, bare or inside a RIFF MIDI (RMID) wrapper, and writes \
+an annotated text listing of it to standard output: every chunk header, every event of every track \
+and every data byte, with names from General MIDI, from the parameter maps of the Roland GS, SC-55 \
+and MT-32, Yamaha XG and TG100, Korg and Kawai tone generators and from the universal \
+system-exclusive messages. It lists broken files as they are, for inspecting and repairing MIDI \
+data.")
+set(CPACK_PACKAGE_CONTACT "${SEQLIST_MAINTAINER}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION sound)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)
