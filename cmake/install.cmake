@@ -31,13 +31,15 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME seqlist)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-  "seqlist reads one Standard MIDI File, bare or inside a RIFF MIDI (RMID) wrapper, and writes \
-an annotated text listing of it to standard output: every chunk header, every event of every track \
-and every data byte, with names from General MIDI, from the parameter maps of the Roland GS, SC-55 \
-and MT-32, Yamaha XG and TG100, Korg and Kawai tone generators and from the universal \
-system-exclusive messages. It lists broken files as they are, for inspecting and repairing MIDI \
-data.")
+# The extended description, wrapped as Debian's control files expect.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "seqlist reads one Standard MIDI File, bare or inside a RIFF MIDI (RMID)"
+  "wrapper, and writes an annotated text listing of it to standard output:"
+  "every chunk header, every event of every track and every data byte, with"
+  "names from General MIDI, from the parameter maps of the Roland GS, SC-55"
+  "and MT-32, Yamaha XG and TG100, Korg and Kawai tone generators and from the"
+  "universal system-exclusive messages. It lists broken files as they are, for"
+  "inspecting and repairing MIDI data.")
 set(CPACK_PACKAGE_CONTACT "${SEQLIST_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

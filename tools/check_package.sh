@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Checks what a build installs and packages: `cmake --install --prefix` puts the command and its
+# manual pages in place, and the Debian package made by `cpack -G DEB` has the right metadata and
+# contents and, unpacked, lists the sample exactly as the build's own command does.
+# Usage: tools/check_package.sh BUILD_DIR   (a configured and built build folder)
+set -uo pipefail
+
+build=$(cd "${1:?usage: tools/check_package.sh BUILD_DIR}" && pwd)
+root=$(cd "$(dirname "$0")/.." && pwd)
+sample="$root/samples/sample.mid"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+passed=0
+failed=0
+check() {  # check DESCRIPTION COMMAND...: runs the command, counts and reports its outcome
+  local what=$1
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+    echo "ok - $what"
+  else
+    failed=$((failed + 1))
+    echo "FAIL - $what"
+  fi
+}
+same_bytes() { cmp -s "$1" "$2"; }
+field() { dpkg-deb -f "$deb" "$1"; }
+field_is() { [ "$(field "$1")" = "$2" ] || { echo "  $1: '$(field "$1")', expected '$2'"; false; }; }
+field_matches() { field "$1" | grep -qE "$2" || { echo "  $1: '$(field "$1")'"; false; }; }
+has_files() {  # has_files DIR PATH...: every PATH exists as a regular file below DIR
+  local dir=$1 path
+  shift
+  for path in "$@"; do [ -f "$dir/$path" ] || { echo "  missing $path"; return 1; }; done
+}
+unpacked_page_is_source() { zcat "$1/usr/share/man/man$2/seqlist.$2.gz" | same_bytes - "$root/man/seqlist.$2"; }
+lists_like_build() {  # lists_like_build COMMAND ARGS...: same output and exit status as the build's
+  local status_build status_other
+  "$build/seqlist" "$@" >"$work/build.out" 2>&1
+  status_build=$?
+  "$work/unpacked/usr/bin/seqlist" "$@" >"$work/unpacked.out" 2>&1
+  status_other=$?
+  [ "$status_build" = "$status_other" ] && same_bytes "$work/build.out" "$work/unpacked.out" &&
+    [ -s "$work/build.out" ]
+}
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+
+# Installation into a prefix of our own.
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+check "cmake --install honours --prefix" has_files "$work/prefix" \
+  bin/seqlist share/man/man1/seqlist.1.gz share/man/man5/seqlist.5.gz
+
+# The Debian package, made outside the build folder.
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  cat "$work/cpack.log"
+deb="$work/out/seqlist_${version}_$(dpkg --print-architecture).deb"
+check "cpack -G DEB makes $(basename "$deb")" test -f "$deb"
+if [ -f "$deb" ]; then
+  check "package name" field_is Package seqlist
+  check "package version is the project's ($version)" field_is Version "$version"
+  check "architecture" field_is Architecture "$(dpkg --print-architecture)"
+  check "section" field_is Section sound
+  check "maintainer has a name and an address" field_matches Maintainer '^[^<]+ <[^>]+@[^>]+>$'
+  check "description names the program" field_matches Description 'MIDI'
+  check "dependencies computed from the binary" field_matches Depends 'libc6 \(>= [0-9.]+\).*libstdc\+\+6'
+
+  dpkg-deb -x "$deb" "$work/unpacked"
+  check "package holds the command and both manual pages" has_files "$work/unpacked" \
+    usr/bin/seqlist usr/share/man/man1/seqlist.1.gz usr/share/man/man5/seqlist.5.gz
+  check "packaged seqlist(1) is the source page" unpacked_page_is_source "$work/unpacked" 1
+  check "packaged seqlist(5) is the source page" unpacked_page_is_source "$work/unpacked" 5
+  check "unpacked seqlist lists the sample as the build's does" lists_like_build "$sample"
+  check "the same in total-time mode" lists_like_build /t "$sample"
+fi
+
+echo "package: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
