@@ -3,6 +3,7 @@
 
 #include "decode/maker_decoders.h"
 #include "support/decoder_output.h"
+#include "support/midi_bytes.h"
 
 namespace seqlist::testing {
 namespace {
@@ -32,6 +33,15 @@ TEST(OtherMakers, ModelAndMessageLabels) {
     EXPECT_EQ(decoder_text(c.decoder, c.message), c.expected)
         << "maker " << +c.message[0] << " model " << +c.message[2];
   }
+}
+
+TEST(OtherMakersLine, LabelFollowsTheMakerNameField) {
+  const bytes xg_on = {0x00, 0xF0, 0x08, 0x43, 0x10, 0x4C, 0x00, 0x00, 0x7E, 0x00, 0xF7};
+  const bytes korg = {0x00, 0xF0, 0x04, 0x42, 0x30, 0x30, 0xF7};
+  const bytes kawai = {0x00, 0xF0, 0x06, 0x40, 0x00, 0x10, 0x00, 0x08, 0xF7};
+  EXPECT_EQ(event_lines(xg_on), "        0 F0_sts l=8 43 10 4c  0  0 7e  0 f7 ;Yamaha XG on\n");
+  EXPECT_EQ(event_lines(korg), "        0 F0_sts l=4 42 30 30 f7 ;Korg   03R/W \n");
+  EXPECT_EQ(event_lines(kawai), "        0 F0_sts l=6 40  0 10  0  8 f7 ;Kawaii GMega \n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "decode/maker_decoders.h"
 #include "support/decoder_output.h"
+#include "support/midi_bytes.h"
 
 namespace seqlist::testing {
 namespace {
@@ -119,6 +120,20 @@ TEST(UniversalRealtime, KindsBySubIdOneWithTheirSubLabels) {
                    {{0x7F, 0x7F, 0x09, 0x01, 0xF7}, ""},
                    {{0x7F, 0x7F, 0xFF, 0xFF, 0xFF}, ""},
                });
+}
+
+TEST(UniversalLine, DecoderTextFollowsTheMakerName) {
+  const bytes gm_on = {0x00, 0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7};
+  const bytes gm_off = {0x00, 0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x02, 0xF7};
+  // Cut short before sub-ID #2: position 3 still holds the 2 of the message before.
+  const bytes gm_cut_short = {0x00, 0xF0, 0x03, 0x7E, 0x7F, 0x09};
+  const bytes master_volume = {0x00, 0xF0, 0x07, 0x7F, 0x7F, 0x04, 0x01, 0x7F, 0x7F, 0xF7};
+  EXPECT_EQ(event_lines(gm_on), "        0 F0_sts l=5 7e 7f  9  1 f7 ;univ:non-realtime GM on\n");
+  EXPECT_EQ(event_lines(concat({gm_off, gm_cut_short})),
+            "        0 F0_sts l=5 7e 7f  9  2 f7 ;univ:non-realtime GM off\n"
+            "        0 F0_sts l=3 7e 7f  9 ;univ:non-realtime GM off\n");
+  EXPECT_EQ(event_lines(master_volume),
+            "        0 F0_sts l=7 7f 7f  4  1 7f 7f f7 ;univ:realtime master volume 127\n");
 }
 
 }  // namespace
