@@ -19,7 +19,7 @@ constexpr meta_type_row meta_type_rows[] = {
     {0x54, "smpte  =", meta_data_form::bytes},  // SMPTE offset
     {0x58, "beat   =", meta_data_form::bytes},  // time signature
     {0x59, "scale  =", meta_data_form::bytes},  // key signature
-    {0x7F, "original", meta_data_form::bytes},  // sequencer-specific
+    {0x7F, "original", meta_data_form::bytes},  // for one sequencer only
 };
 static_assert(meta_type_rows[meta_type_count - 1].label != nullptr, "every row filled in");
 
