@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "sample/sample_midi.h"
+#include "support/run_binary.h"
 
 namespace seqlist {
 namespace {
