@@ -2,6 +2,7 @@
 
 #include "decode/controller_labels.h"
 #include "decode/formatters.h"
+#include "decode/label_lookup.h"
 #include "tables/status_labels.h"
 
 namespace seqlist {
@@ -21,19 +22,13 @@ void print_label(const char* label, byte_value value) {
   out().text(field + 2);
 }
 
-void print_value_annotation(const label_list& by_value, byte_value value) {
-  for (std::size_t i = 0; i < by_value.count; ++i) {
-    if (by_value.rows[i].value == value) return out().text(by_value.rows[i].text);
-  }
-}
-
 // The note that some controllers add for particular values; most add none.
 void print_annotation(byte_value number, byte_value value) {
   if (number == local_control_number) {
     return out().text(value == 0 ? local_control_off : local_control_on);
   }
   for (const controller_annotations& controller : annotated_controllers) {
-    if (controller.number == number) return print_value_annotation(controller.by_value, value);
+    if (controller.number == number) return print_label_for(controller.by_value, value);
   }
 }
 

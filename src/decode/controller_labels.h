@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "tables/universal_labels.h"
+#include "tables/byte_label.h"
 
 namespace seqlist {
 

@@ -1,5 +1,6 @@
 #include "decode/message_kind.h"
 
+#include "decode/label_lookup.h"
 #include "decode/sysex_fields.h"
 
 namespace seqlist {
@@ -13,12 +14,6 @@ const sub_id_row* find_kind(const sub_id_table& kinds, std::uint8_t sub_id) {
     if (kinds.rows[i].sub_id == sub_id) return &kinds.rows[i];
   }
   return nullptr;
-}
-
-void print_label_for(const label_list& labels, std::uint8_t value) {
-  for (std::size_t i = 0; i < labels.count; ++i) {
-    if (labels.rows[i].value == value) return out().text(labels.rows[i].text);
-  }
 }
 
 }  // namespace

@@ -4,19 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "tables/byte_label.h"
+
 namespace seqlist {
-
-// One label and the byte value that selects it.
-struct byte_label {
-  std::uint8_t value;
-  const char* text;
-};
-
-// A list of labels, searched for the row whose value a byte has.
-struct label_list {
-  const byte_label* rows;
-  std::size_t count;
-};
 
 // A kind of universal message, named by its sub-ID #1, with the sub-labels that may follow:
 // one chosen by sub-ID #2 and, for time code cueing, one chosen by the event number's low byte.
