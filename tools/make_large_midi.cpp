@@ -1,10 +1,10 @@
 // Writes a large, valid Standard MIDI File for measuring the listing's speed:
 //   make_large_midi (--events N | --bytes N) [--tracks T] OUTPUT.mid
 // The file is a format-1 file of T tracks (8 by default) holding about N events, or about N
-// bytes, in a mix like that of real songs: notes with and without running status, controllers,
-// program changes, pitch bend, pressure, meta texts, tempo and signatures, and short exclusive
-// messages. The bytes depend on the arguments alone: a fixed seed and a generator of its own
-// (no library distribution) give the same file on every machine.
+// bytes, made of phrases like those of real songs: chords and drum hits with and without running
+// status, controller and pitch-bend curves, program changes, pressure, meta texts, tempo and
+// signatures, and short exclusive messages. The bytes depend on the arguments alone: a fixed seed
+// and a generator of its own (no library distribution) give the same file on every machine.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -37,29 +37,54 @@ class random_source {
   std::uint64_t state_;
 };
 
-// One track's events, with the running status the way a sequencer writes it: a channel event
-// may leave out a status equal to the previous one; meta and exclusive events cancel it.
+// How a track's writer stores its events: whether it leaves out a repeated status byte
+// (running status), and whether it ends notes with note-off or with note-on of velocity 0.
+struct track_style {
+  bool running_status;
+  bool note_off_status;
+};
+
+// One track's events. Meta and exclusive events cancel running status, as the file format
+// asks, so that every channel event after them carries its status again.
 class track_builder {
  public:
-  track_builder(random_source& random, std::uint8_t channel) : random_(random), channel_(channel) {}
+  track_builder(random_source& random, std::uint8_t channel, track_style style)
+      : random_(random), channel_(channel), style_(style) {}
 
-  void channel_event(std::uint8_t kind, std::initializer_list<std::uint8_t> data) {
+  void channel_event(std::uint32_t delta, std::uint8_t kind,
+                     std::initializer_list<std::uint8_t> data) {
+    delta_time(delta);
     std::uint8_t status = static_cast<std::uint8_t>(kind | channel_);
-    // Three in four events that may use running status do.
-    if (status != running_ || random_.below(4) == 0) data_.push_back(status);
+    if (status != running_ || !style_.running_status) data_.push_back(status);
     running_ = status;
     data_.insert(data_.end(), data);
+    ++events_;
   }
-  void meta(std::uint8_t type, const bytes& payload) {
+  void note_off(std::uint32_t delta, std::uint8_t key) {
+    if (style_.note_off_status) return channel_event(delta, 0x80, {key, 64});
+    channel_event(delta, 0x90, {key, 0});
+  }
+  void meta(std::uint32_t delta, std::uint8_t type, const bytes& payload) {
+    delta_time(delta);
     data_.insert(data_.end(), {0xFF, type, static_cast<std::uint8_t>(payload.size())});
     data_.insert(data_.end(), payload.begin(), payload.end());
     running_ = 0;
+    ++events_;
   }
-  void sysex(std::initializer_list<std::uint8_t> message) {
+  void sysex(std::uint32_t delta, std::initializer_list<std::uint8_t> message) {
+    delta_time(delta);
     data_.insert(data_.end(), {0xF0, static_cast<std::uint8_t>(message.size())});
     data_.insert(data_.end(), message);
     running_ = 0;
+    ++events_;
   }
+  random_source& random() { return random_; }
+  std::uint8_t channel() const { return channel_; }
+  std::uint64_t events() const { return events_; }
+  std::size_t size() const { return data_.size(); }
+  const bytes& data() const { return data_; }
+
+ private:
   void delta_time(std::uint32_t delta) {
     std::uint8_t groups[5];
     int count = 0;
@@ -70,23 +95,21 @@ class track_builder {
     while (count > 1) data_.push_back(static_cast<std::uint8_t>(groups[--count] | 0x80));
     data_.push_back(groups[0]);
   }
-  std::uint8_t channel() const { return channel_; }
-  std::size_t size() const { return data_.size(); }
-  const bytes& data() const { return data_; }
 
- private:
   random_source& random_;
   std::uint8_t channel_;
+  track_style style_;
   std::uint8_t running_ = 0;
+  std::uint64_t events_ = 0;
   bytes data_;
 };
 
-// Mostly chords and quick notes, sometimes a beat or a bar, rarely a long rest.
-std::uint32_t random_delta(random_source& random) {
+// The rest before a phrase: mostly on the beat (480 ticks), sometimes a short gap or a long rest.
+std::uint32_t phrase_gap(random_source& random) {
   std::uint32_t roll = random.below(100);
-  if (roll < 45) return 0;
-  if (roll < 90) return 1 + random.below(127);
-  if (roll < 99) return 128 + random.below(16384 - 128);
+  if (roll < 30) return 0;
+  if (roll < 60) return 1 + random.below(127);
+  if (roll < 98) return 240 * (1 + random.below(8));
   return 16384 + random.below((1u << 21) - 16384);
 }
 
@@ -104,91 +127,128 @@ bytes random_text(random_source& random) {
   return text;
 }
 
-void add_note(track_builder& t, random_source& random) {
+// A chord or a drum hit: one to four notes struck together, held, then released together.
+void add_chord(track_builder& t, std::uint32_t gap) {
+  random_source& random = t.random();
   bool drums = t.channel() == 9;
-  std::uint8_t key = drums ? random.byte_in(35, 81) : random.byte_in(36, 96);
-  std::uint32_t roll = random.below(100);
-  if (roll < 55) return t.channel_event(0x90, {key, random.byte_in(1, 127)});
-  if (roll < 80) return t.channel_event(0x90, {key, 0});  // note off as velocity 0
-  t.channel_event(0x80, {key, 64});
+  std::uint8_t keys[4];
+  std::uint32_t count = 1 + random.below(4);
+  std::uint8_t root = drums ? random.byte_in(35, 78) : random.byte_in(36, 84);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    keys[i] = static_cast<std::uint8_t>(root + (drums ? i : 4 * i - (i > 1)));
+    t.channel_event(i == 0 ? gap : 0, 0x90, {keys[i], random.byte_in(40, 127)});
+  }
+  std::uint32_t length = drums ? 30 : 60 * (1 + random.below(8));
+  for (std::uint32_t i = 0; i < count; ++i) t.note_off(i == 0 ? length : 0, keys[i]);
 }
 
-void add_controller(track_builder& t, random_source& random) {
-  static const std::uint8_t numbers[] = {1, 7, 10, 11, 64, 91, 93, 0, 32, 6, 100, 101, 121, 74};
-  std::uint8_t number = numbers[random.below(sizeof numbers)];
-  t.channel_event(0xB0, {number, random.byte_in(0, 127)});
-}
-
-void add_meta(track_builder& t, random_source& random) {
-  static const std::uint8_t text_types[] = {0x01, 0x05, 0x05, 0x06, 0x07};
-  std::uint32_t roll = random.below(10);
-  if (roll < 6) return t.meta(text_types[random.below(sizeof text_types)], random_text(random));
-  if (roll < 8) return t.meta(0x51, {0x07, random.byte_in(0, 255), random.byte_in(0, 255)});
-  if (roll < 9) return t.meta(0x58, {random.byte_in(2, 7), 0x02, 0x18, 0x08});
-  t.meta(0x59, {random.byte_in(0, 7), random.byte_in(0, 1)});
-}
-
-void add_sysex(track_builder& t, random_source& random) {
-  std::uint8_t value = random.byte_in(0, 127);
-  switch (random.below(5)) {
-    case 0:  // Roland GS: part level of a random part, with its checksum
-    {
-      std::uint8_t part = random.byte_in(0x10, 0x1F);
-      std::uint8_t sum =
-          static_cast<std::uint8_t>((0x80 - ((0x40 + part + 0x19 + value) & 0x7F)) & 0x7F);
-      return t.sysex({0x41, 0x10, 0x42, 0x12, 0x40, part, 0x19, value, sum, 0xF7});
+// A controller or pitch-bend curve: a run of small steps, as a wheel or a pedal sends them.
+void add_curve(track_builder& t, std::uint32_t gap) {
+  static const std::uint8_t controllers[] = {1, 7, 10, 11, 64, 91, 93, 74};
+  random_source& random = t.random();
+  bool bend = random.below(3) == 0;
+  std::uint8_t number = controllers[random.below(sizeof controllers)];
+  int value = random.byte_in(0, 127);
+  int step = static_cast<int>(random.below(9)) - 4;
+  for (std::uint32_t n = 4 + random.below(13); n > 0; --n) {
+    value = (value + step) & 0x7F;
+    std::uint8_t v = static_cast<std::uint8_t>(value);
+    if (bend) {
+      t.channel_event(gap, 0xE0, {random.byte_in(0, 127), v});
+    } else {
+      t.channel_event(gap, 0xB0, {number, v});
     }
-    case 1:  // Roland GS reset
-      return t.sysex({0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7});
-    case 2:  // General MIDI system on
-      return t.sysex({0x7E, 0x7F, 0x09, 0x01, 0xF7});
-    case 3:  // Yamaha XG: reverb return
-      return t.sysex({0x43, 0x10, 0x4C, 0x02, 0x01, 0x0C, value, 0xF7});
-    default:  // universal master volume
-      return t.sysex({0x7F, 0x7F, 0x04, 0x01, 0x00, value, 0xF7});
+    gap = 1 + random.below(20);
   }
 }
 
-void add_random_event(track_builder& t, random_source& random) {
-  t.delta_time(random_delta(random));
-  std::uint32_t roll = random.below(100);
-  if (roll < 55) return add_note(t, random);
-  if (roll < 72) return add_controller(t, random);
-  if (roll < 82) return t.channel_event(0xE0, {random.byte_in(0, 127), random.byte_in(0x38, 0x48)});
-  if (roll < 85) return t.channel_event(0xC0, {random.byte_in(0, 127)});
-  if (roll < 88) return t.channel_event(0xD0, {random.byte_in(0, 127)});
-  if (roll < 89) return t.channel_event(0xA0, {random.byte_in(36, 96), random.byte_in(0, 127)});
-  if (roll < 96) return add_meta(t, random);
-  add_sysex(t, random);
+// Bank select and program change, as at the start of a part.
+void add_program(track_builder& t, std::uint32_t gap) {
+  random_source& random = t.random();
+  t.channel_event(gap, 0xB0, {0, random.byte_in(0, 3)});
+  t.channel_event(0, 0xB0, {32, 0});
+  t.channel_event(0, 0xC0, {random.byte_in(0, 127)});
+}
+
+void add_pressure(track_builder& t, std::uint32_t gap) {
+  random_source& random = t.random();
+  if (random.below(4) == 0) {
+    t.channel_event(gap, 0xA0, {random.byte_in(36, 96), random.byte_in(0, 127)});
+    return;
+  }
+  for (std::uint32_t n = 2 + random.below(6); n > 0; --n) {
+    t.channel_event(gap, 0xD0, {random.byte_in(0, 127)});
+    gap = 1 + random.below(30);
+  }
+}
+
+void add_meta(track_builder& t, std::uint32_t gap) {
+  static const std::uint8_t text_types[] = {0x01, 0x05, 0x05, 0x06, 0x07};
+  random_source& random = t.random();
+  std::uint32_t roll = random.below(10);
+  if (roll < 6)
+    return t.meta(gap, text_types[random.below(sizeof text_types)], random_text(random));
+  if (roll < 8) return t.meta(gap, 0x51, {0x07, random.byte_in(0, 255), random.byte_in(0, 255)});
+  if (roll < 9) return t.meta(gap, 0x58, {random.byte_in(2, 7), 0x02, 0x18, 0x08});
+  t.meta(gap, 0x59, {random.byte_in(0, 7), random.byte_in(0, 1)});
+}
+
+void add_sysex(track_builder& t, std::uint32_t gap) {
+  random_source& random = t.random();
+  std::uint8_t value = random.byte_in(0, 127);
+  switch (random.below(5)) {
+    case 0: {  // Roland GS: part level of a random part, with its checksum
+      std::uint8_t part = random.byte_in(0x10, 0x1F);
+      std::uint8_t sum =
+          static_cast<std::uint8_t>((0x80 - ((0x40 + part + 0x19 + value) & 0x7F)) & 0x7F);
+      return t.sysex(gap, {0x41, 0x10, 0x42, 0x12, 0x40, part, 0x19, value, sum, 0xF7});
+    }
+    case 1:  // Roland GS reset
+      return t.sysex(gap, {0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7});
+    case 2:  // General MIDI system on
+      return t.sysex(gap, {0x7E, 0x7F, 0x09, 0x01, 0xF7});
+    case 3:  // Yamaha XG: reverb return
+      return t.sysex(gap, {0x43, 0x10, 0x4C, 0x02, 0x01, 0x0C, value, 0xF7});
+    default:  // universal master volume
+      return t.sysex(gap, {0x7F, 0x7F, 0x04, 0x01, 0x00, value, 0xF7});
+  }
+}
+
+// One musical phrase of a few events: notes most of the time, then curves, and now and then a
+// program change, pressure, a meta event or an exclusive message.
+void add_phrase(track_builder& t) {
+  std::uint32_t gap = phrase_gap(t.random());
+  std::uint32_t roll = t.random().below(100);
+  if (roll < 62) return add_chord(t, gap);
+  if (roll < 80) return add_curve(t, gap);
+  if (roll < 82) return add_program(t, gap);
+  if (roll < 85) return add_pressure(t, gap);
+  if (roll < 96) return add_meta(t, gap);
+  add_sysex(t, gap);
 }
 
 // What one track may hold: a number of events, or a number of bytes.
 struct track_budget {
   std::uint64_t events = 0;
   std::uint64_t bytes = 0;
-  bool full(std::uint64_t events_made, std::size_t size) const {
-    return events ? events_made >= events : size >= bytes;
+  bool full(const track_builder& t) const {
+    return events ? t.events() >= events : t.size() >= bytes;
   }
 };
 
 // The second track plays the drum channel, so that percussion names appear in the listing.
-std::uint8_t channel_of(unsigned track) {
-  return static_cast<std::uint8_t>(track == 1 ? 9 : track % 16);
+// One track in four writes every status byte, one in three ends its notes with note-off.
+track_builder make_builder(unsigned track, random_source& random) {
+  std::uint8_t channel = static_cast<std::uint8_t>(track == 1 ? 9 : track % 16);
+  return track_builder(random, channel, {track % 4 != 3, track % 3 == 2});
 }
 
 bytes make_track(unsigned track, const track_budget& budget, random_source& random) {
-  track_builder t(random, channel_of(track));
-  t.delta_time(0);
-  t.meta(0x03, {'P', 'a', 'r', 't', static_cast<std::uint8_t>(' '),
-                static_cast<std::uint8_t>('A' + track % 26)});
-  std::uint64_t made = 1;
-  // The end-of-track event counts as one of the track's events.
-  while (!budget.full(made + 1, t.size() + 4)) {
-    add_random_event(t, random);
-    ++made;
-  }
-  t.delta_time(0);
-  t.meta(0x2F, {});
+  track_builder t = make_builder(track, random);
+  t.meta(0, 0x03, {'P', 'a', 'r', 't', ' ', static_cast<std::uint8_t>('A' + track % 26)});
+  // A phrase may pass the budget by a few events; the end-of-track event counts as one.
+  while (!budget.full(t)) add_phrase(t);
+  t.meta(0, 0x2F, {});
   return t.data();
 }
 
