@@ -43,28 +43,31 @@ class string_writer final : public byte_writer {
 // Raised when the writer refuses a block: the listing cannot go on.
 struct write_failure {};
 
+// Ready-made texts of the number fields that fill most of the listing.
+struct number_texts {
+  char hex_pair[256][2];         // "%2x" of 0 to 255
+  char decimal_triple[1000][3];  // "%3d" of 0 to 999
+};
+extern const number_texts number_text;
+
+// Formats into memory that has room for the field: max(width, 21) bytes for a decimal, max(width,
+// 4) for a hex field. Each returns the end of what it wrote.
+char* put_decimal(char* p, long long value, int width);
+char* put_hex(char* p, unsigned pattern, int width);
+
+class output_cursor;
+
 class output_sink {
  public:
   explicit output_sink(byte_writer& writer) : writer_(writer) {}
   output_sink(const output_sink&) = delete;
   output_sink& operator=(const output_sink&) = delete;
 
-  void bytes(const char* data, std::size_t n) {
-    if (n > capacity - used_) return append_past_buffer(data, n);
-    std::memcpy(buffer_ + used_, data, n);
-    used_ += n;
-  }
-  void text(const char* s) { bytes(s, std::strlen(s)); }
-  void chr(char c) {
-    if (used_ == capacity) flush();
-    buffer_[used_++] = c;
-  }
+  void bytes(const char* data, std::size_t n);
+  void text(const char* s);
+  void chr(char c);
   // Line output: the text, then one newline.
-  void line(const char* s) {
-    text(s);
-    chr('\n');
-  }
-
+  void line(const char* s);
   // "%d", "%3d", "%ld", "%9ld": decimal, right-aligned in at least `width` places.
   void dec(long long value, int width = 0);
   // "%x", "%2x" of a 16-bit value: lower-case hex of its 16-bit pattern, so -1 is ffff.
@@ -74,13 +77,105 @@ class output_sink {
   void flush();
 
  private:
-  void append_past_buffer(const char* data, std::size_t n);
-  void padded(const char* digits, int count, int width);
+  friend class output_cursor;
+  // Hands the buffer up to `end` to the writer and returns the empty buffer's start.
+  char* flush_to(char* end);
 
   static constexpr std::size_t capacity = 1 << 16;
   byte_writer& writer_;
-  std::size_t used_ = 0;
   char buffer_[capacity];
+  char* pos_ = buffer_;
+  char* const end_ = buffer_ + capacity;
 };
+
+// Writes fields straight into a sink's buffer from a write position of its own, which the
+// compiler keeps in a register: the sink's own position, being memory that any byte store
+// might overwrite, would be read back after every byte written. While a cursor lives nothing
+// else may write to its sink (so it must end before the next read_track_byte, which may print
+// the track-end line); it hands its position back to the sink when it goes out of scope.
+class output_cursor {
+ public:
+  explicit output_cursor(output_sink& sink) : sink_(sink), pos_(sink.pos_), end_(sink.end_) {}
+  output_cursor(const output_cursor&) = delete;
+  output_cursor& operator=(const output_cursor&) = delete;
+  ~output_cursor() { sink_.pos_ = pos_; }
+
+  void bytes(const char* data, std::size_t n) {
+    if (n > output_sink::capacity) return write_past_buffer(data, n);
+    room_for(n);
+    std::memcpy(pos_, data, n);
+    pos_ += n;
+  }
+  // Inline, so that the length of a literal is known when compiling and its copy is a few
+  // moves rather than two library calls.
+  void text(const char* s) { bytes(s, std::strlen(s)); }
+  void chr(char c) {
+    room_for(1);
+    *pos_++ = c;
+  }
+
+  void dec(long long value, int width = 0) {
+    if (value >= 0 && value < 1000 && width >= 3 && width <= max_blank_run) {
+      // Blanks are written ahead over the whole run, then the last three places overwritten.
+      room_for(max_blank_run);
+      std::memcpy(pos_, blank_run, max_blank_run);
+      pos_ += width;
+      std::memcpy(pos_ - 3, number_text.decimal_triple[value], 3);
+      return;
+    }
+    if (value >= 0 && value < 10 && width <= 1) return chr(static_cast<char>('0' + value));
+    room_for(wide_room(width));
+    pos_ = put_decimal(pos_, value, width);
+  }
+
+  void hex(int value, int width = 0) {
+    unsigned pattern = static_cast<std::uint16_t>(value);
+    if (pattern < 256 && width == 2) {
+      room_for(2);
+      std::memcpy(pos_, number_text.hex_pair[pattern], 2);
+      pos_ += 2;
+      return;
+    }
+    if (pattern < 16 && width <= 1) return chr(number_text.hex_pair[pattern][1]);
+    room_for(wide_room(width));
+    pos_ = put_hex(pos_, pattern, width);
+  }
+
+ private:
+  static constexpr int max_blank_run = 16;
+  static constexpr char blank_run[max_blank_run + 1] = "                ";
+  // Room for a decimal or hex field of any value in at least `width` places.
+  static std::size_t wide_room(int width) { return width > 0 ? 24 + std::size_t(width) : 24; }
+
+  void room_for(std::size_t n) {
+    if (static_cast<std::size_t>(end_ - pos_) < n) pos_ = sink_.flush_to(pos_);
+  }
+  void write_past_buffer(const char* data, std::size_t n);
+
+  output_sink& sink_;
+  char* pos_;
+  char* const end_;
+};
+
+inline void output_sink::bytes(const char* data, std::size_t n) {
+  output_cursor(*this).bytes(data, n);
+}
+inline void output_sink::text(const char* s) {
+  output_cursor(*this).text(s);
+}
+inline void output_sink::chr(char c) {
+  output_cursor(*this).chr(c);
+}
+inline void output_sink::line(const char* s) {
+  output_cursor line(*this);
+  line.text(s);
+  line.chr('\n');
+}
+inline void output_sink::dec(long long value, int width) {
+  output_cursor(*this).dec(value, width);
+}
+inline void output_sink::hex(int value, int width) {
+  output_cursor(*this).hex(value, width);
+}
 
 }  // namespace seqlist

@@ -48,12 +48,22 @@ inline output_sink& out() {
 // last byte read (the first data byte when it reads none).
 using event_formatter = byte_value (*)(byte_value first, byte_input& in);
 
-// Reads one byte of the current track and counts it. A byte past the track's declared length
-// prints the track-end line; while tracks remain it is given back to the stream and the walk
-// restarts at the next chunk header (by raising track_restart).
-byte_value read_track_byte(byte_input& in);
-
 // Raised by read_track_byte to send control back to the top of the walk.
 struct track_restart {};
+
+// The rare case of read_track_byte: `byte` lies past the current track's declared length.
+// Prints the track-end line; while tracks remain, gives the byte back to the stream and raises
+// track_restart, else returns the byte.
+byte_value end_track(byte_input& in, byte_value byte);
+
+// Reads one byte of the current track and counts it. A byte past the track's declared length
+// prints the track-end line; while tracks remain it is given back to the stream and the walk
+// restarts at the next chunk header (by raising track_restart). Inline, since every byte of
+// every track comes through here.
+inline byte_value read_track_byte(byte_input& in) {
+  byte_value byte = static_cast<byte_value>(in.get());
+  if (++scan.track_bytes <= scan.chunk_len) return byte;
+  return end_track(in, byte);
+}
 
 }  // namespace seqlist

@@ -2,9 +2,7 @@
 
 namespace seqlist {
 
-byte_value read_track_byte(byte_input& in) {
-  byte_value byte = static_cast<byte_value>(in.get());
-  if (++scan.track_bytes <= scan.chunk_len) return byte;
+byte_value end_track(byte_input& in, byte_value byte) {
   out().text("---------- track ");
   out().dec(scan.track_no);
   out().line(" end");

@@ -73,11 +73,20 @@ bool read_delta_time(byte_input& in, std::uint32_t& delta) {
   return true;
 }
 
-// "ch=%x" with the status's channel index, then `tail`.
-void show_channel(int status, const char* tail) {
-  out().text("ch=");
-  out().hex(status & 0x0F);
-  out().text(tail);
+// "%9ld " with the event's time.
+void show_time(std::int32_t time) {
+  output_cursor line(out());
+  line.dec(time, 9);
+  line.chr(' ');
+}
+
+// "ch=%x " with the status's channel index, then `label`.
+void show_channel(int status, const char* label) {
+  output_cursor line(out());
+  line.text("ch=");
+  line.hex(status & 0x0F);
+  line.chr(' ');
+  line.text(label);
 }
 
 void show_percussion_name(const track_walk& walk, byte_value key) {
@@ -96,7 +105,7 @@ byte_value show_channel_event(const track_walk& walk, byte_value first, byte_inp
 
 byte_value list_status_event(const track_walk& walk, byte_value status, byte_input& in) {
   if (is_channel_status(status)) {
-    out().text(channel_status_labels[(status >> 4) - 8]);
+    show_channel(status, channel_status_labels[(status >> 4) - 8]);
     return show_channel_event(walk, read_track_byte(in), in);
   }
   out().text(system_status_labels[status & 0x0F]);
@@ -106,7 +115,7 @@ byte_value list_status_event(const track_walk& walk, byte_value status, byte_inp
 
 byte_value list_running_status_event(const track_walk& walk, byte_value first, byte_input& in) {
   if (is_channel_status(walk.last_status)) {
-    show_channel(walk.last_status, " -----");
+    show_channel(walk.last_status, "-----");
     return show_channel_event(walk, first, in);
   }
   out().text("---- -----");
@@ -123,11 +132,9 @@ bool list_event(track_walk& walk, byte_input& in) {
   std::uint32_t delta;
   if (!read_delta_time(in, delta)) return false;
   walk.total_time += delta;
-  out().dec(static_cast<std::int32_t>(walk.total_mode ? walk.total_time : delta), 9);
-  out().chr(' ');
+  show_time(static_cast<std::int32_t>(walk.total_mode ? walk.total_time : delta));
   byte_value status = read_track_byte(in);
   if (status >= 128) walk.last_status = status;
-  if (is_channel_status(status)) show_channel(status, " ");
   byte_value last = status >= 128 ? list_status_event(walk, status, in)
                                   : list_running_status_event(walk, status, in);
   out().chr('\n');
