@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Times commands side by side and prints their figures; run_benchmark.sh calls it.
+
+usage: measure.py speed RUNS MIDI LISTING SEQLIST
+       measure.py memory SEQLIST SMALL.mid LARGE.mid
+
+speed: on one MIDI file, lists it with seqlist in delta and in total mode, converts it with
+midicsv, and copies seqlist's saved listing LISTING with cat (the floor: the cost of merely
+reading and writing the output), each RUNS times with its output going to /dev/null. Prints for
+each the median wall time, input and output MB/s (MB = 10^6 bytes), peak resident memory, and
+the ratios of seqlist's time to midicsv's and to the floor's.
+
+memory: prints seqlist's peak resident memory for a small and a large input.
+"""
+
+import os
+import statistics
+import sys
+import tempfile
+import time
+
+
+def run_once(argv):
+    """Runs argv with its output thrown away; returns (seconds, peak resident KB).
+
+    The peak comes from GNU time, a small C program: a child spawned from Python itself would
+    report Python's own memory, which the child shares or copies until it starts the command.
+    """
+    with tempfile.NamedTemporaryFile("r") as report:
+        timed = ["/usr/bin/time", "-f", "%M", "-o", report.name] + argv
+        actions = [(os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0)]
+        start = time.perf_counter()
+        pid = os.posix_spawn(timed[0], timed, os.environ, file_actions=actions)
+        _, status = os.waitpid(pid, 0)
+        seconds = time.perf_counter() - start
+        if os.waitstatus_to_exitcode(status) != 0:
+            sys.exit(f"{' '.join(argv)} failed with status {status}")
+        return seconds, int(report.read().split()[-1])
+
+
+def measure(argv, runs):
+    """Median seconds and largest peak resident KB over `runs` runs."""
+    results = [run_once(argv) for _ in range(runs)]
+    return statistics.median(s for s, _ in results), max(kb for _, kb in results)
+
+
+def output_size(argv):
+    """Bytes that argv writes to its standard output."""
+    read_end, write_end = os.pipe()
+    actions = [(os.POSIX_SPAWN_DUP2, write_end, 1), (os.POSIX_SPAWN_CLOSE, read_end)]
+    pid = os.posix_spawnp(argv[0], argv, os.environ, file_actions=actions)
+    os.close(write_end)
+    size = 0
+    while chunk := os.read(read_end, 1 << 20):
+        size += len(chunk)
+    os.close(read_end)
+    os.waitpid(pid, 0)
+    return size
+
+
+def speed(runs, midi, listing, seqlist):
+    midi_bytes = os.path.getsize(midi)
+    listing_bytes = os.path.getsize(listing)
+    rows = [
+        ("seqlist (delta)", [seqlist, midi], midi_bytes, listing_bytes),
+        ("seqlist /t (total)", [seqlist, "/t", midi], midi_bytes, output_size([seqlist, "/t", midi])),
+        ("midicsv", ["midicsv", midi], midi_bytes, output_size(["midicsv", midi])),
+        ("floor: cat listing", ["cat", listing], listing_bytes, listing_bytes),
+    ]
+    print(f"{midi}: {midi_bytes / 1e6:.1f} MB in, {listing_bytes / 1e6:.1f} MB listing;"
+          f" median of {runs} runs, output to /dev/null")
+    print(f"  {'command':<20} {'median s':>9} {'in MB/s':>9} {'out MB/s':>9} {'peak RSS KB':>12}")
+    times = {}
+    for name, argv, in_bytes, out_bytes in rows:
+        seconds, peak_kb = measure(argv, runs)
+        times[name] = seconds
+        print(f"  {name:<20} {seconds:9.3f} {in_bytes / 1e6 / seconds:9.1f}"
+              f" {out_bytes / 1e6 / seconds:9.1f} {peak_kb:12d}")
+    for name in ("seqlist (delta)", "seqlist /t (total)"):
+        print(f"  {name:<20} seqlist/midicsv = {times[name] / times['midicsv']:.3f}"
+              f"   seqlist/floor = {times[name] / times['floor: cat listing']:.2f}")
+
+
+def memory(seqlist, small, large):
+    print("peak resident memory of seqlist (delta), output to /dev/null")
+    for path in (small, large):
+        _, peak_kb = measure([seqlist, path], 1)
+        print(f"  {path}: {os.path.getsize(path) / 1e6:.1f} MB in, peak RSS {peak_kb} KB")
+
+
+def main(args):
+    if len(args) == 5 and args[0] == "speed":
+        return speed(int(args[1]), *args[2:])
+    if len(args) == 4 and args[0] == "memory":
+        return memory(*args[1:])
+    sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
