@@ -80,13 +80,17 @@ void show_time(std::int32_t time) {
   line.chr(' ');
 }
 
+// Every channel status label, like the running-status mark "-----", has five characters: copied
+// as a fixed count, it takes two moves instead of a length search and a library copy.
+constexpr std::size_t channel_label_length = 5;
+
 // "ch=%x " with the status's channel index, then `label`.
 void show_channel(int status, const char* label) {
   output_cursor line(out());
   line.text("ch=");
   line.hex(status & 0x0F);
   line.chr(' ');
-  line.text(label);
+  line.bytes(label, channel_label_length);
 }
 
 void show_percussion_name(const track_walk& walk, byte_value key) {
