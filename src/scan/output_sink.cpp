@@ -5,23 +5,43 @@ namespace {
 
 constexpr char hex_digits[] = "0123456789abcdef";
 
-// The digits of `magnitude`, written backwards so that the last one ends at `end`. Returns
-// where the first one begins.
-char* put_digits_before(char* end, unsigned long long magnitude) {
-  do {
-    *--end = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  return end;
-}
+// The decimal pairs "00" to "99", so that digits are formed two at a time.
+struct decimal_pairs {
+  char text[100][2];
+};
 
-int decimal_digit_count(unsigned long long magnitude) {
-  int count = 1;
-  while (magnitude >= 10) {
-    magnitude /= 10;
-    ++count;
+constexpr decimal_pairs make_decimal_pairs() {
+  decimal_pairs pairs{};
+  for (int v = 0; v < 100; ++v) {
+    pairs.text[v][0] = static_cast<char>('0' + v / 10);
+    pairs.text[v][1] = static_cast<char>('0' + v % 10);
   }
-  return count;
+  return pairs;
+}
+constexpr decimal_pairs decimal_pair = make_decimal_pairs();
+
+// Writes the digits of `magnitude` backwards, two at a time, so that the last ends at `end`;
+// returns where the first begins. Only digits beyond 32 bits take 64-bit arithmetic, which
+// costs about twice as many instructions per pair.
+char* put_digits_before(char* end, unsigned long long magnitude) {
+  while (magnitude > 0xFFFFFFFFULL) {
+    end -= 2;
+    std::memcpy(end, decimal_pair.text[magnitude % 100], 2);
+    magnitude /= 100;
+  }
+  auto rest = static_cast<std::uint32_t>(magnitude);
+  while (rest >= 100) {
+    end -= 2;
+    std::memcpy(end, decimal_pair.text[rest % 100], 2);
+    rest /= 100;
+  }
+  if (rest < 10) {
+    *--end = static_cast<char>('0' + rest);
+  } else {
+    end -= 2;
+    std::memcpy(end, decimal_pair.text[rest], 2);
+  }
+  return end;
 }
 
 int hex_digit_count(unsigned pattern) {
@@ -30,6 +50,11 @@ int hex_digit_count(unsigned pattern) {
 
 // Blanks before a field of `count` characters in `width` places; returns where the field goes.
 char* put_padding(char* p, int count, int width) {
+  if (count >= width) return p;
+  if (width <= max_blank_run) {
+    std::memcpy(p, blank_run, max_blank_run);
+    return p + (width - count);
+  }
   for (int i = count; i < width; ++i) *p++ = ' ';
   return p;
 }
@@ -56,11 +81,19 @@ char* put_decimal(char* p, long long value, int width) {
   bool negative = value < 0;
   unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
                                           : static_cast<unsigned long long>(value);
-  int count = decimal_digit_count(magnitude) + (negative ? 1 : 0);
-  char* end = put_padding(p, count, width) + count;
+  // The digits are formed backwards in `digits`, ending at its middle, and then moved as one
+  // fixed block of max_decimal bytes: one copy of known size instead of counting them first or
+  // copying a variable count. The block may carry bytes past the field; the room a decimal
+  // field needs covers them, and the next field overwrites them.
+  constexpr int max_decimal = 20;  // digits and sign of any 64-bit value
+  char digits[2 * max_decimal];
+  char* end = digits + max_decimal;
   char* first = put_digits_before(end, magnitude);
-  if (negative) first[-1] = '-';
-  return end;
+  if (negative) *--first = '-';
+  int count = static_cast<int>(end - first);
+  p = put_padding(p, count, width);
+  std::memcpy(p, first, max_decimal);
+  return p + count;
 }
 
 char* put_hex(char* p, unsigned pattern, int width) {

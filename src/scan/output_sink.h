@@ -50,8 +50,13 @@ struct number_texts {
 };
 extern const number_texts number_text;
 
-// Formats into memory that has room for the field: max(width, 21) bytes for a decimal, max(width,
-// 4) for a hex field. Each returns the end of what it wrote.
+// A run of blanks, copied whole ahead of a padded field whose characters then overwrite its tail:
+// one fixed copy instead of a loop of single blanks.
+inline constexpr int max_blank_run = 16;
+inline constexpr char blank_run[max_blank_run + 1] = "                ";
+
+// Formats into memory that has room for the field: width + 20 bytes for a decimal, max(width,
+// 16) for a hex field. Each returns the end of the field.
 char* put_decimal(char* p, long long value, int width);
 char* put_hex(char* p, unsigned pattern, int width);
 
@@ -116,7 +121,7 @@ class output_cursor {
 
   void dec(long long value, int width = 0) {
     if (value >= 0 && value < 1000 && width >= 3 && width <= max_blank_run) {
-      // Blanks are written ahead over the whole run, then the last three places overwritten.
+      // The blank run, then the last three places overwritten with the value.
       room_for(max_blank_run);
       std::memcpy(pos_, blank_run, max_blank_run);
       pos_ += width;
@@ -142,8 +147,6 @@ class output_cursor {
   }
 
  private:
-  static constexpr int max_blank_run = 16;
-  static constexpr char blank_run[max_blank_run + 1] = "                ";
   // Room for a decimal or hex field of any value in at least `width` places.
   static std::size_t wide_room(int width) { return width > 0 ? 24 + std::size_t(width) : 24; }
 
