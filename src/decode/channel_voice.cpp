@@ -2,28 +2,38 @@
 #include "tables/note_tables.h"
 
 namespace seqlist {
+namespace {
+
+// The name tables' rows have fixed lengths, so they are copied as fixed counts rather than
+// measured for every event.
+constexpr std::size_t note_name_length = 2;
+constexpr std::size_t program_row_length = 51;
+
+}  // namespace
 
 byte_value show_note(byte_value key, byte_input& in) {
   out().text(" k=x");
   out().hex(key, 2);
   byte_value velocity = read_track_byte(in);
-  out().text(" v=x");
-  out().hex(velocity, 2);
-  out().chr(' ');
+  output_cursor line(out());
+  line.text(" v=x");
+  line.hex(velocity, 2);
+  line.chr(' ');
   if (key >= 0) {
-    out().chr(' ');
-    out().text(note_names[key % 12]);
-    out().dec(key / 12 - 1);
+    line.chr(' ');
+    line.bytes(note_names[key % 12], note_name_length);
+    line.dec(key / 12 - 1);
   }
   return velocity;
 }
 
 byte_value show_program(byte_value program, byte_input&) {
-  out().text(" p=");
-  out().dec(program, 3);
+  output_cursor line(out());
+  line.text(" p=");
+  line.dec(program, 3);
   if (program >= 0 && program < 128) {
-    out().chr(' ');
-    out().text(program_rows[program]);
+    line.chr(' ');
+    line.bytes(program_rows[program], program_row_length);
   }
   return program;
 }
@@ -38,10 +48,11 @@ byte_value show_bend(byte_value low, byte_input& in) {
   out().text(" l=x");
   out().hex(low, 2);
   byte_value high = read_track_byte(in);
-  out().text(" m=x");
-  out().hex(high, 2);
-  out().text(" ;bend=");
-  out().dec(high * 128 + low - 8192);
+  output_cursor line(out());
+  line.text(" m=x");
+  line.hex(high, 2);
+  line.text(" ;bend=");
+  line.dec(high * 128 + low - 8192);
   return high;
 }
 
