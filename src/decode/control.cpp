@@ -1,3 +1,5 @@
+#include <array>
+#include <cstddef>
 #include <cstring>
 
 #include "decode/controller_labels.h"
@@ -8,18 +10,50 @@
 namespace seqlist {
 namespace {
 
-const char* label_of(byte_value number) {
-  if (number < 0 || number >= controller_count) return undefined_label;
-  return controller_labels[number];
+// A label's length and where its "%d" field stands (-1 where it has none).
+struct label_layout {
+  std::size_t length;
+  std::ptrdiff_t field;
+};
+
+label_layout layout_of(const char* label) {
+  const char* field = std::strstr(label, "%d");
+  return {std::strlen(label), field == nullptr ? -1 : field - label};
+}
+
+// The layouts of the controller labels, found once: searching and measuring a label anew for
+// every control change costs more than the rest of its line.
+const std::array<label_layout, controller_count>& controller_layouts() {
+  static const std::array<label_layout, controller_count> layouts = [] {
+    std::array<label_layout, controller_count> all{};
+    for (int number = 0; number < controller_count; ++number) {
+      all[number] = layout_of(controller_labels[number]);
+    }
+    return all;
+  }();
+  return layouts;
 }
 
 // Writes a label, filling its "%d" field, where it has one, with the value in decimal.
-void print_label(const char* label, byte_value value) {
-  const char* field = std::strstr(label, "%d");
-  if (field == nullptr) return out().text(label);
-  out().bytes(label, static_cast<std::size_t>(field - label));
-  out().dec(value);
-  out().text(field + 2);
+void print_label(output_cursor& line, const char* label, label_layout layout, byte_value value) {
+  if (layout.field < 0) return line.bytes(label, layout.length);
+  auto field = static_cast<std::size_t>(layout.field);
+  line.bytes(label, field);
+  line.dec(value);
+  line.bytes(label + field + 2, layout.length - field - 2);
+}
+
+// " v=%3d ", then the controller's label.
+void print_value_and_label(byte_value number, byte_value value) {
+  output_cursor line(out());
+  line.text(" v=");
+  line.dec(value, 3);
+  line.chr(' ');
+  if (number >= 0 && number < controller_count) {
+    print_label(line, controller_labels[number], controller_layouts()[number], value);
+  } else {
+    print_label(line, undefined_label, layout_of(undefined_label), value);
+  }
 }
 
 // The note that some controllers add for particular values; most add none.
@@ -34,11 +68,10 @@ void print_annotation(byte_value number, byte_value value) {
 
 // Marks the halves of the 14-bit pairs by number alone: 1 to 31 are the high halves, 32 to 63
 // the low ones; bank select's high half is tagged as Roland's.
-const char* suffix_of(byte_value number) {
-  if (number == 0) return " (GS)";
-  if (number >= 1 && number <= 31) return "(MSB)";
-  if (number >= 32 && number <= 63) return "(LSB)";
-  return "";
+void print_suffix(byte_value number) {
+  if (number == 0) return out().text(" (GS)");
+  if (number >= 1 && number <= 31) return out().text("(MSB)");
+  if (number >= 32 && number <= 63) out().text("(LSB)");
 }
 
 }  // namespace
@@ -47,12 +80,9 @@ byte_value show_control(byte_value number, byte_input& in) {
   out().text(" p=");
   out().dec(number, 3);
   byte_value value = read_track_byte(in);
-  out().text(" v=");
-  out().dec(value, 3);
-  out().chr(' ');
-  print_label(label_of(number), value);
+  print_value_and_label(number, value);
   print_annotation(number, value);
-  out().text(suffix_of(number));
+  print_suffix(number);
   return value;
 }
 
