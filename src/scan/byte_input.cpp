@@ -29,12 +29,13 @@ bool byte_input::refill() {
     at_end_ = true;
     return false;
   }
-  pos_ = 0;
+  pos_ = window_start_ = window_end_ = 0;
   end_ = static_cast<std::size_t>(got);
   return true;
 }
 
 bool byte_input::read_block(std::uint8_t* dst, std::size_t n) {
+  close_window();
   std::size_t done = 0;
   while (done < n) {
     if (pos_ == end_ && !refill()) return false;
@@ -43,6 +44,7 @@ bool byte_input::read_block(std::uint8_t* dst, std::size_t n) {
     pos_ += step;
     done += step;
   }
+  close_window();
   return true;
 }
 

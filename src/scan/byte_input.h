@@ -55,8 +55,26 @@ class byte_input {
   void unget() { --pos_; }
 
   // Reads n bytes into dst as one block. Returns false when fewer than n arrive; the bytes
-  // that did arrive are stored all the same.
+  // that did arrive are stored all the same. Closes the window.
   bool read_block(std::uint8_t* dst, std::size_t n);
+
+  // The window: up to `count` of the bytes already buffered after the read position, which
+  // the caller then takes one by one with take_from_window(), without the checks of get().
+  // read_track_byte keeps one open over the rest of the current track, so that the bytes it
+  // counts need no counting one at a time.
+  void open_window(std::int64_t count) {
+    window_start_ = pos_;
+    window_end_ = pos_ + static_cast<std::size_t>(
+                             count < static_cast<std::int64_t>(end_ - pos_) ? count : end_ - pos_);
+  }
+  bool window_has_byte() const { return pos_ < window_end_; }
+  std::uint8_t take_from_window() { return buffer_[pos_++]; }
+  // Closes the window; returns how many bytes were taken from it.
+  std::size_t close_window() {
+    std::size_t taken = pos_ - window_start_;
+    window_start_ = window_end_ = pos_;
+    return taken;
+  }
 
  private:
   bool refill();
@@ -65,6 +83,8 @@ class byte_input {
   byte_source& source_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+  std::size_t window_start_ = 0;
+  std::size_t window_end_ = 0;
   bool at_end_ = false;
   std::uint8_t buffer_[capacity];
 };

@@ -22,8 +22,9 @@ struct scan_state {
   std::int16_t track_count = 0;
   // Length of the chunk being read: RIFF size, sub-chunk size, header length, track length.
   std::int32_t chunk_len = 0;
-  // Bytes of the current track read so far, and the 0-based number of the current track.
-  // Both are counted wide enough never to wrap, however long the input.
+  // Bytes of the current track read so far (those still counted by the input's window aside),
+  // and the 0-based number of the current track. Both are counted wide enough never to wrap,
+  // however long the input.
   std::int64_t track_bytes = 0;
   std::int64_t track_no = 0;
   // Block reads, meta data and exclusive messages land here from position 0 on. It is never
@@ -51,19 +52,21 @@ using event_formatter = byte_value (*)(byte_value first, byte_input& in);
 // Raised by read_track_byte to send control back to the top of the walk.
 struct track_restart {};
 
-// The rare case of read_track_byte: `byte` lies past the current track's declared length.
-// Prints the track-end line; while tracks remain, gives the byte back to the stream and raises
-// track_restart, else returns the byte.
-byte_value end_track(byte_input& in, byte_value byte);
+// Reads one byte of the current track and counts it, where the window over the track's
+// buffered bytes is empty: settles the count of the bytes taken from the window, reads the
+// byte, and either opens a new window over the rest of the track or, for a byte past the
+// track's declared length, prints the track-end line and, while tracks remain, gives the byte
+// back to the stream and raises track_restart.
+byte_value read_track_byte_counted(byte_input& in);
 
 // Reads one byte of the current track and counts it. A byte past the track's declared length
 // prints the track-end line; while tracks remain it is given back to the stream and the walk
 // restarts at the next chunk header (by raising track_restart). Inline, since every byte of
-// every track comes through here.
+// every track comes through here: a byte inside the window over the track is one test and one
+// load, and scan.track_bytes is brought up to date when the window closes.
 inline byte_value read_track_byte(byte_input& in) {
-  byte_value byte = static_cast<byte_value>(in.get());
-  if (++scan.track_bytes <= scan.chunk_len) return byte;
-  return end_track(in, byte);
+  if (in.window_has_byte()) return in.take_from_window();
+  return read_track_byte_counted(in);
 }
 
 }  // namespace seqlist

@@ -84,12 +84,31 @@ void show_time(std::int32_t time) {
 // as a fixed count, it takes two moves instead of a length search and a library copy.
 constexpr std::size_t channel_label_length = 5;
 
+// "ch=%x " for each channel index, made once so that the field is one fixed copy.
+constexpr std::size_t channel_field_length = 5;
+struct channel_fields {
+  char text[16][channel_field_length];
+};
+
+constexpr channel_fields make_channel_fields() {
+  constexpr char hex_digits[] = "0123456789abcdef";
+  channel_fields fields{};
+  for (int channel = 0; channel < 16; ++channel) {
+    char* field = fields.text[channel];
+    field[0] = 'c';
+    field[1] = 'h';
+    field[2] = '=';
+    field[3] = hex_digits[channel];
+    field[4] = ' ';
+  }
+  return fields;
+}
+constexpr channel_fields channel_field = make_channel_fields();
+
 // "ch=%x " with the status's channel index, then `label`.
 void show_channel(int status, const char* label) {
   output_cursor line(out());
-  line.text("ch=");
-  line.hex(status & 0x0F);
-  line.chr(' ');
+  line.bytes(channel_field.text[status & 0x0F], channel_field_length);
   line.bytes(label, channel_label_length);
 }
 
