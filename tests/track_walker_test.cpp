@@ -9,13 +9,6 @@ namespace {
 
 const std::string end0 = "---------- track 0 end\n";
 
-// A track chunk whose length field says `length`, whatever the events hold.
-bytes chunk_claiming(std::uint32_t length, const bytes& events) {
-  bytes chunk = track_chunk(events);
-  for (int i = 0; i < 4; ++i) chunk[4 + i] = static_cast<std::uint8_t>(length >> (24 - 8 * i));
-  return chunk;
-}
-
 std::string first_line(const std::string& text) {
   return text.substr(0, text.find('\n') + 1);
 }
@@ -137,7 +130,7 @@ TEST(TrackWalker, PercussionNamesOnlyForNoteOnOnChannelIndex9) {
 }
 
 TEST(TrackWalker, EndOfInputRightAfterADeltaTime) {
-  bytes file = concat({header_chunk(1), chunk_claiming(10, {0x00, 0xFA, 0x00})});
+  bytes file = concat({header_chunk(1), track_claiming(10, {0x00, 0xFA, 0x00})});
   listing result = list_bytes(file);
   EXPECT_EQ(result.text, header_listing(1) +
                              "track 0 data length=10\n        0 start\n"
@@ -160,23 +153,24 @@ TEST(TrackWalker, TrackEndsAreFoundByCount) {
            "track 1 data length=2\n        0 start\n---------- track 1 end\n",
        0},
       {"negative length ends at the first byte",
-       concat({header_chunk(2), chunk_claiming(0xFFFFFFF0, {}), track_chunk({0x00, 0xFA})}),
+       concat({header_chunk(2), track_claiming(0xFFFFFFF0, {}), track_chunk({0x00, 0xFA})}),
        "track 0 data length=-16\n" + end0 +
            "track 1 data length=2\n        0 start\n---------- track 1 end\n",
        0},
       {"an event cut by the length is abandoned",
-       concat({header_chunk(2), chunk_claiming(3, {0x00, 0x90, 0x3C}), track_chunk({0x00, 0xFA})}),
+       concat({header_chunk(2), track_claiming(3, {0x00, 0x90, 0x3C}), track_chunk({0x00, 0xFA})}),
        "track 0 data length=3\n        0 ch=0 nt_on k=x3c" + end0 +
            "track 1 data length=2\n        0 start\n---------- track 1 end\n",
        0},
       {"a short length makes the next chunk header foreign",
        concat(
-           {header_chunk(2), chunk_claiming(2, {0x00, 0xFA, 'X', 'Y'}), track_chunk({0x00, 0xFA})}),
+           {header_chunk(2), track_claiming(2, {0x00, 0xFA, 'X', 'Y'}), track_chunk({0x00, 0xFA})}),
        "track 0 data length=2\n        0 start\n" + end0 +
            "XYMT\nseqlist:this file is not midi file\n",
        1},
       {"more tracks counted than present", concat({header_chunk(2), track_chunk(start_stop)}),
-       "track 0 data length=4\n        0 start\n        0 stop\n" + end0 + "seqlist:can't read\n", 1},
+       "track 0 data length=4\n        0 start\n        0 stop\n" + end0 + "seqlist:can't read\n",
+       1},
       // The next chunk's bytes are read as events of the last track: "MT" and "rk" as delta
       // times and data bytes in status position, each read past the count with its end line.
       {"fewer tracks counted than present",
@@ -192,10 +186,10 @@ TEST(TrackWalker, TrackEndsAreFoundByCount) {
            "---------- track 8 end\n",
        0},
       {"file ends inside the declared length",
-       concat({header_chunk(1), chunk_claiming(100, {0x00, 0xFA})}),
+       concat({header_chunk(1), track_claiming(100, {0x00, 0xFA})}),
        "track 0 data length=100\n        0 start\n", 0},
       {"missing bytes read past the length, with a track due",
-       concat({header_chunk(2), chunk_claiming(3, {0x00, 0x90, 0x3C})}),
+       concat({header_chunk(2), track_claiming(3, {0x00, 0x90, 0x3C})}),
        "track 0 data length=3\n        0 ch=0 nt_on k=x3c" + end0 + "seqlist:can't read\n", 1},
       {"foreign chunk ID", concat({header_chunk(1), {'M', 'T', 'r', 'x', 0, 0, 0, 0}}),
        "MTrx\nseqlist:this file is not midi file\n", 1},
@@ -217,12 +211,12 @@ TEST(TrackWalker, TrackEndsAreFoundByCount) {
 
 TEST(TrackWalker, BytesAfterTheLastTrackAreListedWithRepeatedEndLines) {
   bytes file = concat({midi_file({{0x00, 0xFA, 0x00, 0xFC}}), {0x00, 0xFA, 0x10, 0xFC}});
-  EXPECT_EQ(list_bytes(file).text, header_listing(1) + "track 0 data length=4\n        0 start\n        0 stop\n" +
-                                       end0 +
-                                       "        0 ---------- track 1 end\nstart\n"
-                                       "---------- track 2 end\n"
-                                       "       16 ---------- track 3 end\nstop\n"
-                                       "---------- track 4 end\n");
+  EXPECT_EQ(list_bytes(file).text,
+            header_listing(1) + "track 0 data length=4\n        0 start\n        0 stop\n" + end0 +
+                "        0 ---------- track 1 end\nstart\n"
+                "---------- track 2 end\n"
+                "       16 ---------- track 3 end\nstop\n"
+                "---------- track 4 end\n");
 }
 
 TEST(TrackWalker, EndLinesKeepCountingPastTheRangeOfSixteenBits) {

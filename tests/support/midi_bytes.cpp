@@ -24,6 +24,12 @@ bytes track_chunk(const bytes& events) {
   return concat({{'M', 'T', 'r', 'k'}, length, events});
 }
 
+bytes track_claiming(std::uint32_t length, const bytes& events) {
+  bytes chunk = track_chunk(events);
+  for (int i = 0; i < 4; ++i) chunk[4 + i] = static_cast<std::uint8_t>(length >> (24 - 8 * i));
+  return chunk;
+}
+
 bytes midi_file(const std::vector<bytes>& tracks) {
   std::vector<bytes> parts{header_chunk(static_cast<int>(tracks.size()))};
   for (const bytes& track : tracks) parts.push_back(track_chunk(track));

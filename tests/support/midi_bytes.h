@@ -13,6 +13,8 @@ using bytes = std::vector<std::uint8_t>;
 bytes header_chunk(int track_count);
 // An "MTrk" chunk whose length field is the size of `events`.
 bytes track_chunk(const bytes& events);
+// An "MTrk" chunk whose length field says `length`, whatever `events` hold.
+bytes track_claiming(std::uint32_t length, const bytes& events);
 // A header chunk followed by one track chunk per entry of `tracks`, counted in the header.
 bytes midi_file(const std::vector<bytes>& tracks);
 bytes concat(const std::vector<bytes>& parts);
