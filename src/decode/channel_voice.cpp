@@ -12,10 +12,10 @@ constexpr std::size_t program_row_length = 51;
 }  // namespace
 
 byte_value show_note(byte_value key, byte_input& in) {
-  out().text(" k=x");
-  out().hex(key, 2);
-  byte_value velocity = read_track_byte(in);
   output_cursor line(out());
+  line.text(" k=x");
+  line.hex(key, 2);
+  byte_value velocity = read_track_byte(in, line);
   line.text(" v=x");
   line.hex(velocity, 2);
   line.chr(' ');
@@ -39,16 +39,17 @@ byte_value show_program(byte_value program, byte_input&) {
 }
 
 byte_value show_pressure(byte_value pressure, byte_input&) {
-  out().text(" v=");
-  out().dec(pressure);
+  output_cursor line(out());
+  line.text(" v=");
+  line.dec(pressure);
   return pressure;
 }
 
 byte_value show_bend(byte_value low, byte_input& in) {
-  out().text(" l=x");
-  out().hex(low, 2);
-  byte_value high = read_track_byte(in);
   output_cursor line(out());
+  line.text(" l=x");
+  line.hex(low, 2);
+  byte_value high = read_track_byte(in, line);
   line.text(" m=x");
   line.hex(high, 2);
   line.text(" ;bend=");

@@ -43,9 +43,13 @@ void print_label(output_cursor& line, const char* label, label_layout layout, by
   line.bytes(label + field + 2, layout.length - field - 2);
 }
 
-// " v=%3d ", then the controller's label.
-void print_value_and_label(byte_value number, byte_value value) {
+// " p=%3d" with the controller number, then, after reading it, " v=%3d " with the value and the
+// controller's label. Returns the value.
+byte_value print_number_value_and_label(byte_value number, byte_input& in) {
   output_cursor line(out());
+  line.text(" p=");
+  line.dec(number, 3);
+  byte_value value = read_track_byte(in, line);
   line.text(" v=");
   line.dec(value, 3);
   line.chr(' ');
@@ -54,6 +58,7 @@ void print_value_and_label(byte_value number, byte_value value) {
   } else {
     print_label(line, undefined_label, layout_of(undefined_label), value);
   }
+  return value;
 }
 
 // The note that some controllers add for particular values; most add none.
@@ -77,10 +82,7 @@ void print_suffix(byte_value number) {
 }  // namespace
 
 byte_value show_control(byte_value number, byte_input& in) {
-  out().text(" p=");
-  out().dec(number, 3);
-  byte_value value = read_track_byte(in);
-  print_value_and_label(number, value);
+  byte_value value = print_number_value_and_label(number, in);
   print_annotation(number, value);
   print_suffix(number);
   return value;

@@ -87,27 +87,36 @@ class output_sink {
   char* flush_to(char* end);
 
   static constexpr std::size_t capacity = 1 << 16;
+  // Room that always stays behind the soft end, for any one small field.
+  static constexpr std::size_t small_field = 64;
   byte_writer& writer_;
   char buffer_[capacity];
   char* pos_ = buffer_;
   char* const end_ = buffer_ + capacity;
+  char* const soft_end_ = end_ - small_field;
 };
 
 // Writes fields straight into a sink's buffer from a write position of its own, which the
 // compiler keeps in a register: the sink's own position, being memory that any byte store
 // might overwrite, would be read back after every byte written. While a cursor lives nothing
-// else may write to its sink (so it must end before the next read_track_byte, which may print
-// the track-end line); it hands its position back to the sink when it goes out of scope.
+// else may write to its sink unless the cursor has handed its text over first (hand_over) and
+// takes the position back afterwards (take_back), as read_track_byte(in, line) does around a
+// read that may print the track-end line. It hands its position back when it goes out of scope.
 class output_cursor {
  public:
-  explicit output_cursor(output_sink& sink) : sink_(sink), pos_(sink.pos_), end_(sink.end_) {}
+  explicit output_cursor(output_sink& sink)
+      : sink_(sink), pos_(sink.pos_), soft_end_(sink.soft_end_) {}
   output_cursor(const output_cursor&) = delete;
   output_cursor& operator=(const output_cursor&) = delete;
   ~output_cursor() { sink_.pos_ = pos_; }
 
   void bytes(const char* data, std::size_t n) {
     if (n > output_sink::capacity) return write_past_buffer(data, n);
-    room_for(n);
+    if (n <= output_sink::small_field) {
+      room_for_small_field();
+    } else {
+      room_for(n);
+    }
     std::memcpy(pos_, data, n);
     pos_ += n;
   }
@@ -115,14 +124,14 @@ class output_cursor {
   // moves rather than two library calls.
   void text(const char* s) { bytes(s, std::strlen(s)); }
   void chr(char c) {
-    room_for(1);
+    room_for_small_field();
     *pos_++ = c;
   }
 
   void dec(long long value, int width = 0) {
     if (value >= 0 && value < 1000 && width >= 3 && width <= max_blank_run) {
       // The blank run, then the last three places overwritten with the value.
-      room_for(max_blank_run);
+      room_for_small_field();
       std::memcpy(pos_, blank_run, max_blank_run);
       pos_ += width;
       std::memcpy(pos_ - 3, number_text.decimal_triple[value], 3);
@@ -133,10 +142,15 @@ class output_cursor {
     pos_ = put_decimal(pos_, value, width);
   }
 
+  // Hands the text written so far to the sink, so that others may write after it.
+  void hand_over() { sink_.pos_ = pos_; }
+  // Goes on after whatever others wrote since hand_over().
+  void take_back() { pos_ = sink_.pos_; }
+
   void hex(int value, int width = 0) {
     unsigned pattern = static_cast<std::uint16_t>(value);
     if (pattern < 256 && width == 2) {
-      room_for(2);
+      room_for_small_field();
       std::memcpy(pos_, number_text.hex_pair[pattern], 2);
       pos_ += 2;
       return;
@@ -150,14 +164,21 @@ class output_cursor {
   // Room for a decimal or hex field of any value in at least `width` places.
   static std::size_t wide_room(int width) { return width > 0 ? 24 + std::size_t(width) : 24; }
 
+  // Room for a field of at most small_field bytes: one comparison, since at most that much
+  // is written past the soft end before the next check flushes.
+  void room_for_small_field() {
+    if (pos_ > soft_end_) pos_ = sink_.flush_to(pos_);
+  }
   void room_for(std::size_t n) {
-    if (static_cast<std::size_t>(end_ - pos_) < n) pos_ = sink_.flush_to(pos_);
+    if (static_cast<std::size_t>(soft_end_ + output_sink::small_field - pos_) < n) {
+      pos_ = sink_.flush_to(pos_);
+    }
   }
   void write_past_buffer(const char* data, std::size_t n);
 
   output_sink& sink_;
   char* pos_;
-  char* const end_;
+  char* const soft_end_;
 };
 
 inline void output_sink::bytes(const char* data, std::size_t n) {

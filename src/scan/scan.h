@@ -69,4 +69,22 @@ inline byte_value read_track_byte(byte_input& in) {
   return read_track_byte_counted(in);
 }
 
+// read_track_byte for a formatter that writes its line through a cursor: the line goes on
+// across the read. A read that may print the track-end line gets the cursor's text handed over
+// first, and the cursor takes the position back after it, also when the read restarts the walk
+// (the cursor then hands the sink the position after the track-end line as it unwinds). All of
+// it is inline, so that the cursor stays in registers.
+inline byte_value read_track_byte(byte_input& in, output_cursor& line) {
+  if (in.window_has_byte()) return in.take_from_window();
+  line.hand_over();
+  try {
+    byte_value byte = read_track_byte_counted(in);
+    line.take_back();
+    return byte;
+  } catch (...) {
+    line.take_back();
+    throw;
+  }
+}
+
 }  // namespace seqlist

@@ -73,13 +73,6 @@ bool read_delta_time(byte_input& in, std::uint32_t& delta) {
   return true;
 }
 
-// "%9ld " with the event's time.
-void show_time(std::int32_t time) {
-  output_cursor line(out());
-  line.dec(time, 9);
-  line.chr(' ');
-}
-
 // Every channel status label, like the running-status mark "-----", has five characters: copied
 // as a fixed count, it takes two moves instead of a length search and a library copy.
 constexpr std::size_t channel_label_length = 5;
@@ -105,49 +98,73 @@ constexpr channel_fields make_channel_fields() {
 }
 constexpr channel_fields channel_field = make_channel_fields();
 
+// The formatter that takes an event's data, with the first data byte; no formatter where the
+// event has no data, and `first` is then the event's last byte.
+struct event_data {
+  event_formatter show;
+  byte_value first;
+};
+
 // "ch=%x " with the status's channel index, then `label`.
-void show_channel(int status, const char* label) {
-  output_cursor line(out());
+void show_channel(output_cursor& line, int status, const char* label) {
   line.bytes(channel_field.text[status & 0x0F], channel_field_length);
   line.bytes(label, channel_label_length);
 }
 
-void show_percussion_name(const track_walk& walk, byte_value key) {
-  if ((walk.last_status & 0x0F) != 9 || key < first_percussion_key || key > last_percussion_key)
-    return;
-  out().chr(' ');
-  out().text(percussion_names[key - first_percussion_key]);
+event_formatter channel_formatter(int status) {
+  return channel_formatters[(status >> 4) - 8];
 }
 
-byte_value show_channel_event(const track_walk& walk, byte_value first, byte_input& in) {
-  int kind = (walk.last_status >> 4) - 8;
-  byte_value last = channel_formatters[kind](first, in);
-  if (kind == 1) show_percussion_name(walk, first);
-  return last;
+event_data start_channel_event(byte_value status, byte_input& in, output_cursor& line) {
+  show_channel(line, status, channel_status_labels[(status >> 4) - 8]);
+  return {channel_formatter(status), read_track_byte(in, line)};
 }
 
-byte_value list_status_event(const track_walk& walk, byte_value status, byte_input& in) {
-  if (is_channel_status(status)) {
-    show_channel(status, channel_status_labels[(status >> 4) - 8]);
-    return show_channel_event(walk, read_track_byte(in), in);
-  }
-  out().text(system_status_labels[status & 0x0F]);
+event_data start_system_event(byte_value status, byte_input& in, output_cursor& line) {
+  line.text(system_status_labels[status & 0x0F]);
   event_formatter show = system_formatters[status & 0x0F];
-  return show ? show(read_track_byte(in), in) : status;
+  return {show, show ? read_track_byte(in, line) : status};
 }
 
-byte_value list_running_status_event(const track_walk& walk, byte_value first, byte_input& in) {
+// A data byte (or the end of input) in status position: the event repeats the last status.
+event_data start_running_status_event(const track_walk& walk, byte_value first,
+                                      output_cursor& line) {
   if (is_channel_status(walk.last_status)) {
-    show_channel(walk.last_status, "-----");
-    return show_channel_event(walk, first, in);
+    show_channel(line, walk.last_status, "-----");
+    return {channel_formatter(walk.last_status), first};
   }
-  out().text("---- -----");
+  line.text("---- -----");
   if (carries_running_status(walk.last_status)) {
-    return system_formatters[walk.last_status & 0x0F](first, in);
+    return {system_formatters[walk.last_status & 0x0F], first};
   }
-  out().text("running status error ");
-  out().hex(first);
-  return first;
+  line.text("running status error ");
+  line.hex(first);
+  return {nullptr, first};
+}
+
+// Prints the event's time column and its channel and label, reads its status byte and its
+// first data byte, all on one cursor, and tells which formatter takes the event's data.
+event_data start_event(track_walk& walk, std::int32_t time, byte_input& in) {
+  output_cursor line(out());
+  line.dec(time, 9);
+  line.chr(' ');
+  byte_value status = read_track_byte(in, line);
+  if (status < 128) return start_running_status_event(walk, status, line);
+  walk.last_status = status;
+  if (is_channel_status(status)) return start_channel_event(status, in, line);
+  return start_system_event(status, in, line);
+}
+
+// The percussion name of a note-on on channel index 9, then the newline.
+void end_line(const track_walk& walk, byte_value key) {
+  output_cursor line(out());
+  bool note_on = (walk.last_status >> 4) == 9;
+  if (note_on && (walk.last_status & 0x0F) == 9 && key >= first_percussion_key &&
+      key <= last_percussion_key) {
+    line.chr(' ');
+    line.text(percussion_names[key - first_percussion_key]);
+  }
+  line.chr('\n');
 }
 
 // Lists one event; false when the walk is over.
@@ -155,12 +172,10 @@ bool list_event(track_walk& walk, byte_input& in) {
   std::uint32_t delta;
   if (!read_delta_time(in, delta)) return false;
   walk.total_time += delta;
-  show_time(static_cast<std::int32_t>(walk.total_mode ? walk.total_time : delta));
-  byte_value status = read_track_byte(in);
-  if (status >= 128) walk.last_status = status;
-  byte_value last = status >= 128 ? list_status_event(walk, status, in)
-                                  : list_running_status_event(walk, status, in);
-  out().chr('\n');
+  auto time = static_cast<std::int32_t>(walk.total_mode ? walk.total_time : delta);
+  event_data data = start_event(walk, time, in);
+  byte_value last = data.show ? data.show(data.first, in) : data.first;
+  end_line(walk, data.first);
   return last != end_of_input;
 }
 
