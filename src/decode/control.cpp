@@ -21,44 +21,72 @@ label_layout layout_of(const char* label) {
   return {std::strlen(label), field == nullptr ? -1 : field - label};
 }
 
-// The layouts of the controller labels, found once: searching and measuring a label anew for
-// every control change costs more than the rest of its line.
-const std::array<label_layout, controller_count>& controller_layouts() {
-  static const std::array<label_layout, controller_count> layouts = [] {
-    std::array<label_layout, controller_count> all{};
+struct text_span {
+  const char* text;
+  std::size_t length;
+};
+
+template <std::size_t n>
+constexpr text_span span_of(const char (&text)[n]) {
+  return {text, n - 1};
+}
+
+// Marks the halves of the 14-bit pairs by number alone: 1 to 31 are the high halves, 32 to 63
+// the low ones; bank select's high half is tagged as Roland's.
+text_span suffix_of(int number) {
+  if (number == 0) return span_of(" (GS)");
+  if (number >= 1 && number <= 31) return span_of("(MSB)");
+  if (number >= 32 && number <= 63) return span_of("(LSB)");
+  return span_of("");
+}
+
+bool has_annotations(int number) {
+  if (number == local_control_number) return true;
+  for (const controller_annotations& controller : annotated_controllers) {
+    if (controller.number == number) return true;
+  }
+  return false;
+}
+
+// What the line of a control change shows for a controller number, around its value.
+struct controller_layout {
+  const char* label;
+  label_layout label_form;
+  text_span suffix;
+  bool annotated;
+};
+
+controller_layout controller_layout_of(int number) {
+  bool named = number >= 0 && number < controller_count;
+  const char* label = named ? controller_labels[number] : undefined_label;
+  return {label, layout_of(label), suffix_of(number), has_annotations(number)};
+}
+
+// The layouts of the 128 controller numbers, found once: measuring and searching a label, and
+// choosing its suffix, anew for every control change costs more than the rest of its line.
+const std::array<controller_layout, controller_count>& controller_layouts() {
+  static const std::array<controller_layout, controller_count> layouts = [] {
+    std::array<controller_layout, controller_count> all{};
     for (int number = 0; number < controller_count; ++number) {
-      all[number] = layout_of(controller_labels[number]);
+      all[number] = controller_layout_of(number);
     }
     return all;
   }();
   return layouts;
 }
 
-// Writes a label, filling its "%d" field, where it has one, with the value in decimal.
-void print_label(output_cursor& line, const char* label, label_layout layout, byte_value value) {
-  if (layout.field < 0) return line.bytes(label, layout.length);
-  auto field = static_cast<std::size_t>(layout.field);
-  line.bytes(label, field);
-  line.dec(value);
-  line.bytes(label + field + 2, layout.length - field - 2);
+controller_layout layout_for(byte_value number) {
+  if (number >= 0 && number < controller_count) return controller_layouts()[number];
+  return controller_layout_of(number);
 }
 
-// " p=%3d" with the controller number, then, after reading it, " v=%3d " with the value and the
-// controller's label. Returns the value.
-byte_value print_number_value_and_label(byte_value number, byte_input& in) {
-  output_cursor line(out());
-  line.text(" p=");
-  line.dec(number, 3);
-  byte_value value = read_track_byte(in, line);
-  line.text(" v=");
-  line.dec(value, 3);
-  line.chr(' ');
-  if (number >= 0 && number < controller_count) {
-    print_label(line, controller_labels[number], controller_layouts()[number], value);
-  } else {
-    print_label(line, undefined_label, layout_of(undefined_label), value);
-  }
-  return value;
+// Writes the label, filling its "%d" field, where it has one, with the value in decimal.
+void print_label(output_cursor& line, const controller_layout& layout, byte_value value) {
+  if (layout.label_form.field < 0) return line.bytes(layout.label, layout.label_form.length);
+  auto field = static_cast<std::size_t>(layout.label_form.field);
+  line.bytes(layout.label, field);
+  line.dec(value);
+  line.bytes(layout.label + field + 2, layout.label_form.length - field - 2);
 }
 
 // The note that some controllers add for particular values; most add none.
@@ -71,20 +99,24 @@ void print_annotation(byte_value number, byte_value value) {
   }
 }
 
-// Marks the halves of the 14-bit pairs by number alone: 1 to 31 are the high halves, 32 to 63
-// the low ones; bank select's high half is tagged as Roland's.
-void print_suffix(byte_value number) {
-  if (number == 0) return out().text(" (GS)");
-  if (number >= 1 && number <= 31) return out().text("(MSB)");
-  if (number >= 32 && number <= 63) out().text("(LSB)");
-}
-
 }  // namespace
 
 byte_value show_control(byte_value number, byte_input& in) {
-  byte_value value = print_number_value_and_label(number, in);
-  print_annotation(number, value);
-  print_suffix(number);
+  output_cursor line(out());
+  line.text(" p=");
+  line.dec(number, 3);
+  byte_value value = read_track_byte(in, line);
+  line.text(" v=");
+  line.dec(value, 3);
+  line.chr(' ');
+  controller_layout layout = layout_for(number);
+  print_label(line, layout, value);
+  if (layout.annotated) {
+    line.hand_over();
+    print_annotation(number, value);
+    line.take_back();
+  }
+  line.bytes(layout.suffix.text, layout.suffix.length);
   return value;
 }
 

@@ -157,9 +157,9 @@ event_data start_event(track_walk& walk, std::int32_t time, byte_input& in) {
 
 // The percussion name of a note-on on channel index 9, then the newline.
 void end_line(const track_walk& walk, byte_value key) {
+  constexpr std::int16_t drum_note_on = 0x99;  // note-on on channel index 9
   output_cursor line(out());
-  bool note_on = (walk.last_status >> 4) == 9;
-  if (note_on && (walk.last_status & 0x0F) == 9 && key >= first_percussion_key &&
+  if (walk.last_status == drum_note_on && key >= first_percussion_key &&
       key <= last_percussion_key) {
     line.chr(' ');
     line.text(percussion_names[key - first_percussion_key]);
