@@ -30,13 +30,14 @@ constexpr std::uint8_t three_byte_group_0020 = 0x20;
 // " l=%d", then " %2x" for each of the `length` bytes, each stored as its low eight bits while
 // it fits in data_buf. Returns the last byte read, or the length when none is read.
 byte_value show_message_bytes(byte_value length, byte_input& in) {
-  out().text(" l=");
-  out().dec(length);
+  output_cursor line(out());
+  line.text(" l=");
+  line.dec(length);
   byte_value last = length;
   for (int i = 0; i < length; ++i) {
-    last = read_track_byte(in);
-    out().chr(' ');
-    out().hex(last, 2);
+    last = read_track_byte(in, line);
+    line.chr(' ');
+    line.hex(last, 2);
     if (static_cast<std::size_t>(i) < data_buf_size) {
       scan.data_buf[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(last);
     }
