@@ -48,26 +48,42 @@ bool has_annotations(int number) {
   return false;
 }
 
-// What the line of a control change shows for a controller number, around its value.
+// Room for a label and its suffix in one padded block.
+constexpr std::size_t label_block_size = 48;
+
+// What the line of a control change shows for a controller number, around its value. Most
+// labels have no value field and no annotation: for them the label and the suffix stand in one
+// padded block, written as one fixed copy.
 struct controller_layout {
   const char* label;
   label_layout label_form;
   text_span suffix;
   bool annotated;
+  char block[label_block_size];
+  std::size_t block_length;  // 0 where the label is written in parts
 };
 
 controller_layout controller_layout_of(int number) {
   bool named = number >= 0 && number < controller_count;
   const char* label = named ? controller_labels[number] : undefined_label;
-  return {label, layout_of(label), suffix_of(number), has_annotations(number)};
+  controller_layout layout{label, layout_of(label), suffix_of(number), has_annotations(number), {},
+                           0};
+  std::size_t length = layout.label_form.length + layout.suffix.length;
+  if (layout.label_form.field < 0 && !layout.annotated && length <= label_block_size) {
+    std::memcpy(layout.block, label, layout.label_form.length);
+    std::memcpy(layout.block + layout.label_form.length, layout.suffix.text, layout.suffix.length);
+    layout.block_length = length;
+  }
+  return layout;
 }
 
-// The layouts of the 128 controller numbers, found once: measuring and searching a label, and
+// The layouts of the controller numbers, found once: measuring and searching a label, and
 // choosing its suffix, anew for every control change costs more than the rest of its line.
-const std::array<controller_layout, controller_count>& controller_layouts() {
-  static const std::array<controller_layout, controller_count> layouts = [] {
-    std::array<controller_layout, controller_count> all{};
-    for (int number = 0; number < controller_count; ++number) {
+// Every number outside 0 to 127 shares the last one.
+const std::array<controller_layout, controller_count + 1>& controller_layouts() {
+  static const std::array<controller_layout, controller_count + 1> layouts = [] {
+    std::array<controller_layout, controller_count + 1> all{};
+    for (int number = 0; number <= controller_count; ++number) {
       all[number] = controller_layout_of(number);
     }
     return all;
@@ -75,9 +91,9 @@ const std::array<controller_layout, controller_count>& controller_layouts() {
   return layouts;
 }
 
-controller_layout layout_for(byte_value number) {
-  if (number >= 0 && number < controller_count) return controller_layouts()[number];
-  return controller_layout_of(number);
+const controller_layout& layout_for(byte_value number) {
+  bool named = number >= 0 && number < controller_count;
+  return controller_layouts()[named ? number : controller_count];
 }
 
 // Writes the label, filling its "%d" field, where it has one, with the value in decimal.
@@ -109,7 +125,11 @@ byte_value show_control(byte_value number, byte_input& in) {
   line.text(" v=");
   line.dec(value, 3);
   line.chr(' ');
-  controller_layout layout = layout_for(number);
+  const controller_layout& layout = layout_for(number);
+  if (layout.block_length != 0) {
+    line.padded_text(layout.block, layout.block_length);
+    return value;
+  }
   print_label(line, layout, value);
   if (layout.annotated) {
     line.hand_over();

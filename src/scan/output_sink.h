@@ -123,6 +123,16 @@ class output_cursor {
   // Inline, so that the length of a literal is known when compiling and its copy is a few
   // moves rather than two library calls.
   void text(const char* s) { bytes(s, std::strlen(s)); }
+  // The first `length` bytes of a text kept in a block padded to a size known when compiling:
+  // the whole block is moved, so that texts of varying length cost no length-dependent
+  // branches, and the position advances by the length; the next field overwrites the rest.
+  template <std::size_t block_size>
+  void padded_text(const char (&block)[block_size], std::size_t length) {
+    static_assert(block_size <= output_sink::small_field, "a padded block fits the spare room");
+    room_for_small_field();
+    std::memcpy(pos_, block, block_size);
+    pos_ += length;
+  }
   void chr(char c) {
     room_for_small_field();
     *pos_++ = c;
