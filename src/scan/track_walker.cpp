@@ -1,5 +1,7 @@
 #include "scan/track_walker.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "decode/formatters.h"
@@ -155,14 +157,38 @@ event_data start_event(track_walk& walk, std::int32_t time, byte_input& in) {
   return start_system_event(status, in, line);
 }
 
+// " %s" with a percussion name, kept in a padded block with its length. The longest name has
+// 23 characters, well inside the block.
+struct percussion_field {
+  char text[32];
+  std::size_t length;
+};
+constexpr int percussion_key_count = last_percussion_key - first_percussion_key + 1;
+
+// The percussion fields, made once: drum tracks name nearly every note, and a padded block is
+// one fixed copy where a name of its own length would be measured and copied by the library.
+const std::array<percussion_field, percussion_key_count>& percussion_fields() {
+  static const std::array<percussion_field, percussion_key_count> fields = [] {
+    std::array<percussion_field, percussion_key_count> all{};
+    for (int i = 0; i < percussion_key_count; ++i) {
+      std::size_t length = std::min(std::strlen(percussion_names[i]), sizeof all[i].text - 1);
+      all[i].text[0] = ' ';
+      std::memcpy(all[i].text + 1, percussion_names[i], length);
+      all[i].length = length + 1;
+    }
+    return all;
+  }();
+  return fields;
+}
+
 // The percussion name of a note-on on channel index 9, then the newline.
 void end_line(const track_walk& walk, byte_value key) {
   constexpr std::int16_t drum_note_on = 0x99;  // note-on on channel index 9
   output_cursor line(out());
   if (walk.last_status == drum_note_on && key >= first_percussion_key &&
       key <= last_percussion_key) {
-    line.chr(' ');
-    line.text(percussion_names[key - first_percussion_key]);
+    const percussion_field& field = percussion_fields()[key - first_percussion_key];
+    line.padded_text(field.text, field.length);
   }
   line.chr('\n');
 }
