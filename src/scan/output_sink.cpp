@@ -69,6 +69,9 @@ constexpr number_texts make_number_texts() {
     texts.decimal_triple[v][0] = v < 100 ? ' ' : static_cast<char>('0' + v / 100);
     texts.decimal_triple[v][1] = v < 10 ? ' ' : static_cast<char>('0' + v / 10 % 10);
     texts.decimal_triple[v][2] = static_cast<char>('0' + v % 10);
+    texts.digit_triple[v][0] = static_cast<char>('0' + v / 100);
+    texts.digit_triple[v][1] = static_cast<char>('0' + v / 10 % 10);
+    texts.digit_triple[v][2] = static_cast<char>('0' + v % 10);
   }
   return texts;
 }

@@ -47,6 +47,7 @@ struct write_failure {};
 struct number_texts {
   char hex_pair[256][2];         // "%2x" of 0 to 255
   char decimal_triple[1000][3];  // "%3d" of 0 to 999
+  char digit_triple[1000][3];    // "%03d" of 0 to 999
 };
 extern const number_texts number_text;
 

@@ -8,6 +8,7 @@
 #include "scan/block_read.h"
 #include "scan/fatal_stop.h"
 #include "scan/scan.h"
+#include "scan/total_time_column.h"
 #include "tables/note_tables.h"
 #include "tables/status_labels.h"
 
@@ -16,9 +17,11 @@ namespace {
 
 // What the walk keeps for the track being listed.
 struct track_walk {
+  explicit track_walk(int mode) : total_mode(mode) {}
   int total_mode;
   std::int16_t last_status = 0;
   std::uint32_t total_time = 0;  // wraps in 32 bits; printed as a signed 32-bit number
+  total_time_column total_column;
 };
 
 constexpr event_formatter channel_formatters[7] = {
@@ -146,10 +149,16 @@ event_data start_running_status_event(const track_walk& walk, byte_value first,
 
 // Prints the event's time column and its channel and label, reads its status byte and its
 // first data byte, all on one cursor, and tells which formatter takes the event's data.
-event_data start_event(track_walk& walk, std::int32_t time, byte_input& in) {
-  output_cursor line(out());
+// "%9ld " with the event's delta time, or in total mode with the running total.
+void show_time(output_cursor& line, track_walk& walk, std::int32_t time) {
+  if (walk.total_mode) return walk.total_column.show(line, time);
   line.dec(time, 9);
   line.chr(' ');
+}
+
+event_data start_event(track_walk& walk, std::int32_t time, byte_input& in) {
+  output_cursor line(out());
+  show_time(line, walk, time);
   byte_value status = read_track_byte(in, line);
   if (status < 128) return start_running_status_event(walk, status, line);
   walk.last_status = status;
@@ -207,7 +216,7 @@ bool list_event(track_walk& walk, byte_input& in) {
 
 void list_track(byte_input& in, int total_mode) {
   read_chunk_header(in);
-  track_walk walk{total_mode};
+  track_walk walk(total_mode);
   while (list_event(walk, in)) {
   }
 }

@@ -1,0 +1,64 @@
+// The total-mode time column keeps the thousands of the last total as text: a run of totals
+// that stay within a thousand, cross one, jump, wrap past 32 bits and start small again prints
+// each exactly as "%9ld ".
+#include "scan/total_time_column.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "scan/output_sink.h"
+
+namespace seqlist {
+namespace {
+
+TEST(TotalTimeColumn, EveryTotalPrintsAsTheCFormat) {
+  const std::int32_t totals[] = {
+      0,
+      5,
+      999,
+      1000,
+      1000,
+      1001,
+      1999,
+      2000,
+      2000,
+      45678,
+      999999,
+      1000000,
+      1000999,
+      123456789,
+      123456790,
+      999999999,
+      1000000000,
+      2147483647,
+      -2147483647 - 1,
+      -1000,
+      -999,
+      -1,
+      7,
+      1000,
+      -5000,
+      3000000,
+      3000001,
+  };
+  string_writer writer;
+  output_sink sink(writer);
+  total_time_column column;
+  std::string expected;
+  for (std::int32_t total : totals) {
+    {
+      output_cursor line(sink);
+      column.show(line, total);
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%9d ", total);
+    expected += text;
+  }
+  sink.flush();
+  EXPECT_EQ(writer.text, expected);
+}
+
+}  // namespace
+}  // namespace seqlist
