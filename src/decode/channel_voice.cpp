@@ -1,29 +1,31 @@
 #include "decode/formatters.h"
+#include "decode/note_fields.h"
 #include "tables/note_tables.h"
 
 namespace seqlist {
 namespace {
 
-// The name tables' rows have fixed lengths, so they are copied as fixed counts rather than
-// measured for every event.
-constexpr std::size_t note_name_length = 2;
+// Program rows have 51 characters, so they are copied as a fixed count rather than measured
+// for every event.
 constexpr std::size_t program_row_length = 51;
+
+// A note field from the ready-made table where the value is a byte; the end of input (-1)
+// is written by the field's own writer.
+void show_note_field(output_cursor& line, const note_field (&ready)[256], byte_value value,
+                     void (*write)(output_cursor&, byte_value)) {
+  if (value < 0 || value > 255) return write(line, value);
+  line.padded_text(ready[value].text, ready[value].length);
+}
 
 }  // namespace
 
 byte_value show_note(byte_value key, byte_input& in) {
+  const note_field_table& fields = note_fields();
   output_cursor line(out());
-  line.text(" k=x");
-  line.hex(key, 2);
+  show_note_field(line, fields.key, key, write_key_field);
   byte_value velocity = read_track_byte(in, line);
-  line.text(" v=x");
-  line.hex(velocity, 2);
-  line.chr(' ');
-  if (key >= 0) {
-    line.chr(' ');
-    line.bytes(note_names[key % 12], note_name_length);
-    line.dec(key / 12 - 1);
-  }
+  show_note_field(line, fields.velocity, velocity, write_velocity_field);
+  if (key >= 0) show_note_field(line, fields.note_name, key, write_note_name_field);
   return velocity;
 }
 
