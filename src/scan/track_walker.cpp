@@ -149,9 +149,36 @@ event_data start_running_status_event(const track_walk& walk, byte_value first,
 
 // Prints the event's time column and its channel and label, reads its status byte and its
 // first data byte, all on one cursor, and tells which formatter takes the event's data.
+// "%9ld " for the delta times 0 to 999, which are most of them, made once, so that the column
+// is one fixed copy.
+constexpr int short_delta_count = 1000;
+constexpr std::size_t delta_column_length = 10;
+struct delta_columns {
+  char text[short_delta_count][16];
+};
+
+constexpr delta_columns make_delta_columns() {
+  delta_columns columns{};
+  for (int delta = 0; delta < short_delta_count; ++delta) {
+    char* column = columns.text[delta];
+    for (std::size_t i = 0; i < delta_column_length; ++i) column[i] = ' ';
+    int rest = delta;
+    std::size_t i = delta_column_length - 1;
+    do {
+      column[--i] = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    } while (rest != 0);
+  }
+  return columns;
+}
+constexpr delta_columns delta_column = make_delta_columns();
+
 // "%9ld " with the event's delta time, or in total mode with the running total.
 void show_time(output_cursor& line, track_walk& walk, std::int32_t time) {
   if (walk.total_mode) return walk.total_column.show(line, time);
+  if (time >= 0 && time < short_delta_count) {
+    return line.padded_text(delta_column.text[time], delta_column_length);
+  }
   line.dec(time, 9);
   line.chr(' ');
 }
