@@ -1,11 +1,10 @@
 #include "scan/track_walker.h"
 
-#include <algorithm>
-#include <array>
 #include <cstring>
 
 #include "decode/formatters.h"
 #include "scan/block_read.h"
+#include "scan/event_line_fields.h"
 #include "scan/fatal_stop.h"
 #include "scan/scan.h"
 #include "scan/total_time_column.h"
@@ -78,31 +77,6 @@ bool read_delta_time(byte_input& in, std::uint32_t& delta) {
   return true;
 }
 
-// Every channel status label, like the running-status mark "-----", has five characters: copied
-// as a fixed count, it takes two moves instead of a length search and a library copy.
-constexpr std::size_t channel_label_length = 5;
-
-// "ch=%x " for each channel index, made once so that the field is one fixed copy.
-constexpr std::size_t channel_field_length = 5;
-struct channel_fields {
-  char text[16][channel_field_length];
-};
-
-constexpr channel_fields make_channel_fields() {
-  constexpr char hex_digits[] = "0123456789abcdef";
-  channel_fields fields{};
-  for (int channel = 0; channel < 16; ++channel) {
-    char* field = fields.text[channel];
-    field[0] = 'c';
-    field[1] = 'h';
-    field[2] = '=';
-    field[3] = hex_digits[channel];
-    field[4] = ' ';
-  }
-  return fields;
-}
-constexpr channel_fields channel_field = make_channel_fields();
-
 // The formatter that takes an event's data, with the first data byte; no formatter where the
 // event has no data, and `first` is then the event's last byte.
 struct event_data {
@@ -149,30 +123,6 @@ event_data start_running_status_event(const track_walk& walk, byte_value first,
 
 // Prints the event's time column and its channel and label, reads its status byte and its
 // first data byte, all on one cursor, and tells which formatter takes the event's data.
-// "%9ld " for the delta times 0 to 999, which are most of them, made once, so that the column
-// is one fixed copy.
-constexpr int short_delta_count = 1000;
-constexpr std::size_t delta_column_length = 10;
-struct delta_columns {
-  char text[short_delta_count][16];
-};
-
-constexpr delta_columns make_delta_columns() {
-  delta_columns columns{};
-  for (int delta = 0; delta < short_delta_count; ++delta) {
-    char* column = columns.text[delta];
-    for (std::size_t i = 0; i < delta_column_length; ++i) column[i] = ' ';
-    int rest = delta;
-    std::size_t i = delta_column_length - 1;
-    do {
-      column[--i] = static_cast<char>('0' + rest % 10);
-      rest /= 10;
-    } while (rest != 0);
-  }
-  return columns;
-}
-constexpr delta_columns delta_column = make_delta_columns();
-
 // "%9ld " with the event's delta time, or in total mode with the running total.
 void show_time(output_cursor& line, track_walk& walk, std::int32_t time) {
   if (walk.total_mode) return walk.total_column.show(line, time);
@@ -191,30 +141,6 @@ event_data start_event(track_walk& walk, std::int32_t time, byte_input& in) {
   walk.last_status = status;
   if (is_channel_status(status)) return start_channel_event(status, in, line);
   return start_system_event(status, in, line);
-}
-
-// " %s" with a percussion name, kept in a padded block with its length. The longest name has
-// 23 characters, well inside the block.
-struct percussion_field {
-  char text[32];
-  std::size_t length;
-};
-constexpr int percussion_key_count = last_percussion_key - first_percussion_key + 1;
-
-// The percussion fields, made once: drum tracks name nearly every note, and a padded block is
-// one fixed copy where a name of its own length would be measured and copied by the library.
-const std::array<percussion_field, percussion_key_count>& percussion_fields() {
-  static const std::array<percussion_field, percussion_key_count> fields = [] {
-    std::array<percussion_field, percussion_key_count> all{};
-    for (int i = 0; i < percussion_key_count; ++i) {
-      std::size_t length = std::min(std::strlen(percussion_names[i]), sizeof all[i].text - 1);
-      all[i].text[0] = ' ';
-      std::memcpy(all[i].text + 1, percussion_names[i], length);
-      all[i].length = length + 1;
-    }
-    return all;
-  }();
-  return fields;
 }
 
 // The percussion name of a note-on on channel index 9, then the newline.
