@@ -33,7 +33,7 @@ class total_time_column {
 
   std::int32_t thousands_ = -1;  // none formed yet
   std::size_t length_ = 0;
-  char text_[32];  // "%6d" of thousands_, with the room put_decimal asks for
+  char text_[32];  // "%6d" of thousands_
 };
 
 }  // namespace seqlist
