@@ -88,13 +88,12 @@ class output_sink {
   char* flush_to(char* end);
 
   static constexpr std::size_t capacity = 1 << 16;
-  // Room that always stays behind the soft end, for any one small field.
+  // A cursor checks its position against a soft end this far before the buffer's end, which
+  // leaves room for any one small field past it.
   static constexpr std::size_t small_field = 64;
   byte_writer& writer_;
   char buffer_[capacity];
   char* pos_ = buffer_;
-  char* const end_ = buffer_ + capacity;
-  char* const soft_end_ = end_ - small_field;
 };
 
 // Writes fields straight into a sink's buffer from a write position of its own, which the
@@ -106,7 +105,9 @@ class output_sink {
 class output_cursor {
  public:
   explicit output_cursor(output_sink& sink)
-      : sink_(sink), pos_(sink.pos_), soft_end_(sink.soft_end_) {}
+      : sink_(sink),
+        pos_(sink.pos_),
+        soft_end_(sink.buffer_ + output_sink::capacity - output_sink::small_field) {}
   output_cursor(const output_cursor&) = delete;
   output_cursor& operator=(const output_cursor&) = delete;
   ~output_cursor() { sink_.pos_ = pos_; }
