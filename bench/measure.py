@@ -6,9 +6,9 @@ usage: measure.py speed RUNS MIDI LISTING SEQLIST
 
 speed: on one MIDI file, lists it with seqlist in delta and in total mode, converts it with
 midicsv, and copies seqlist's saved listing LISTING with cat (the floor: the cost of merely
-reading and writing the output), each RUNS times with its output going to /dev/null. Prints for
-each the median wall time, input and output MB/s (MB = 10^6 bytes), peak resident memory, and
-the ratios of seqlist's time to midicsv's and to the floor's.
+reading and writing the output), in RUNS rounds that run each command once, its output going
+to /dev/null. Prints for each the median wall time, input and output MB/s (MB = 10^6 bytes)
+and peak resident memory, and the ratios of seqlist's time to midicsv's and to the floor's.
 
 memory: prints seqlist's peak resident memory for a small and a large input.
 """
@@ -38,10 +38,17 @@ def run_once(argv):
         return seconds, int(report.read().split()[-1])
 
 
-def measure(argv, runs):
-    """Median seconds and largest peak resident KB over `runs` runs."""
-    results = [run_once(argv) for _ in range(runs)]
-    return statistics.median(s for s, _ in results), max(kb for _, kb in results)
+def measure_side_by_side(commands, runs):
+    """Median seconds and largest peak resident KB of each command over `runs` rounds.
+
+    Each round runs every command once, so that all of them meet the same state of the
+    machine, whose speed drifts over seconds, and their ratios stay fair.
+    """
+    results = [[] for _ in commands]
+    for _ in range(runs):
+        for i, argv in enumerate(commands):
+            results[i].append(run_once(argv))
+    return [(statistics.median(s for s, _ in r), max(kb for _, kb in r)) for r in results]
 
 
 def output_size(argv):
@@ -68,11 +75,11 @@ def speed(runs, midi, listing, seqlist):
         ("floor: cat listing", ["cat", listing], listing_bytes, listing_bytes),
     ]
     print(f"{midi}: {midi_bytes / 1e6:.1f} MB in, {listing_bytes / 1e6:.1f} MB listing;"
-          f" median of {runs} runs, output to /dev/null")
+          f" median of {runs} rounds, output to /dev/null")
     print(f"  {'command':<20} {'median s':>9} {'in MB/s':>9} {'out MB/s':>9} {'peak RSS KB':>12}")
     times = {}
-    for name, argv, in_bytes, out_bytes in rows:
-        seconds, peak_kb = measure(argv, runs)
+    figures = measure_side_by_side([argv for _, argv, _, _ in rows], runs)
+    for (name, _, in_bytes, out_bytes), (seconds, peak_kb) in zip(rows, figures):
         times[name] = seconds
         print(f"  {name:<20} {seconds:9.3f} {in_bytes / 1e6 / seconds:9.1f}"
               f" {out_bytes / 1e6 / seconds:9.1f} {peak_kb:12d}")
@@ -84,7 +91,7 @@ def speed(runs, midi, listing, seqlist):
 def memory(seqlist, small, large):
     print("peak resident memory of seqlist (delta), output to /dev/null")
     for path in (small, large):
-        _, peak_kb = measure([seqlist, path], 1)
+        _, peak_kb = run_once([seqlist, path])
         print(f"  {path}: {os.path.getsize(path) / 1e6:.1f} MB in, peak RSS {peak_kb} KB")
 
 

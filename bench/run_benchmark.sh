@@ -2,7 +2,7 @@
 # The listing's speed and memory on large generated files, side by side with midicsv (a MIDI to
 # CSV converter, the peer) and with the floor: cat of seqlist's own saved listing to /dev/null.
 #
-# usage: bench/run_benchmark.sh [RUNS]    (runs per command, default 5; times are medians)
+# usage: bench/run_benchmark.sh [RUNS]    (rounds of runs, default 5; times are medians)
 #
 # Builds seqlist and make_large_midi in build/release and an unoptimised seqlist in build/debug,
 # generates the files into build/bench/ (never committed: build/ is ignored), and installs
