@@ -43,11 +43,13 @@ class string_writer final : public byte_writer {
 // Raised when the writer refuses a block: the listing cannot go on.
 struct write_failure {};
 
-// Ready-made texts of the number fields that fill most of the listing.
+// Ready-made texts of the number fields that fill most of the listing. The three-character
+// texts stand in blocks of four, so that each is copied as one four-byte move; the fourth byte
+// lands past the field, where the next field overwrites it.
 struct number_texts {
   char hex_pair[256][2];         // "%2x" of 0 to 255
-  char decimal_triple[1000][3];  // "%3d" of 0 to 999
-  char digit_triple[1000][3];    // "%03d" of 0 to 999
+  char decimal_triple[1000][4];  // "%3d" of 0 to 999
+  char digit_triple[1000][4];    // "%03d" of 0 to 999
 };
 extern const number_texts number_text;
 
@@ -146,7 +148,7 @@ class output_cursor {
       room_for_small_field();
       std::memcpy(pos_, blank_run, max_blank_run);
       pos_ += width;
-      std::memcpy(pos_ - 3, number_text.decimal_triple[value], 3);
+      std::memcpy(pos_ - 3, number_text.decimal_triple[value], 4);
       return;
     }
     if (value >= 0 && value < 10 && width <= 1) return chr(static_cast<char>('0' + value));

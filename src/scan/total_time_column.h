@@ -24,7 +24,7 @@ class total_time_column {
     std::int32_t thousands = total / 1000;
     if (thousands != thousands_) form_thousands(thousands);
     line.padded_text(text_, length_);
-    line.bytes(number_text.digit_triple[total % 1000], 3);
+    line.padded_text(number_text.digit_triple[total % 1000], 3);
     line.chr(' ');
   }
 
