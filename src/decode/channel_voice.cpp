@@ -1,31 +1,76 @@
+#include "decode/byte_fields.h"
 #include "decode/formatters.h"
-#include "decode/note_fields.h"
 #include "tables/note_tables.h"
 
 namespace seqlist {
 namespace {
 
-// Program rows have 51 characters, so they are copied as a fixed count rather than measured
-// for every event.
+// Note names have two characters and program rows 51, so they are copied as fixed counts
+// rather than measured for every event.
+constexpr std::size_t note_name_length = 2;
 constexpr std::size_t program_row_length = 51;
 
-// A note field from the ready-made table where the value is a byte; the end of input (-1)
-// is written by the field's own writer.
-void show_note_field(output_cursor& line, const note_field (&ready)[256], byte_value value,
-                     void (*write)(output_cursor&, byte_value)) {
-  if (value < 0 || value > 255) return write(line, value);
-  line.padded_text(ready[value].text, ready[value].length);
+// " k=x%2x" with the key.
+void write_key_field(output_cursor& line, byte_value key) {
+  line.text(" k=x");
+  line.hex(key, 2);
+}
+
+// " v=x%2x " with the velocity or pressure.
+void write_velocity_field(output_cursor& line, byte_value velocity) {
+  line.text(" v=x");
+  line.hex(velocity, 2);
+  line.chr(' ');
+}
+
+// " %s%d" with the note name and the octave of a key of 0 or more.
+void write_note_name_field(output_cursor& line, byte_value key) {
+  line.chr(' ');
+  line.bytes(note_names[key % 12], note_name_length);
+  line.dec(key / 12 - 1);
+}
+
+// " l=x%2x" and " m=x%2x" with the two halves of a bend value.
+void write_low_field(output_cursor& line, byte_value low) {
+  line.text(" l=x");
+  line.hex(low, 2);
+}
+
+void write_high_field(output_cursor& line, byte_value high) {
+  line.text(" m=x");
+  line.hex(high, 2);
+}
+
+// The fields above for every byte value, made at their first use: notes are most of a song.
+const byte_field_table& key_fields() {
+  static const byte_field_table table = make_byte_fields(write_key_field);
+  return table;
+}
+const byte_field_table& velocity_fields() {
+  static const byte_field_table table = make_byte_fields(write_velocity_field);
+  return table;
+}
+const byte_field_table& note_name_fields() {
+  static const byte_field_table table = make_byte_fields(write_note_name_field);
+  return table;
+}
+const byte_field_table& low_fields() {
+  static const byte_field_table table = make_byte_fields(write_low_field);
+  return table;
+}
+const byte_field_table& high_fields() {
+  static const byte_field_table table = make_byte_fields(write_high_field);
+  return table;
 }
 
 }  // namespace
 
 byte_value show_note(byte_value key, byte_input& in) {
-  const note_field_table& fields = note_fields();
   output_cursor line(out());
-  show_note_field(line, fields.key, key, write_key_field);
+  show_byte_field(line, key_fields(), key);
   byte_value velocity = read_track_byte(in, line);
-  show_note_field(line, fields.velocity, velocity, write_velocity_field);
-  if (key >= 0) show_note_field(line, fields.note_name, key, write_note_name_field);
+  show_byte_field(line, velocity_fields(), velocity);
+  if (key >= 0) show_byte_field(line, note_name_fields(), key);
   return velocity;
 }
 
@@ -49,11 +94,9 @@ byte_value show_pressure(byte_value pressure, byte_input&) {
 
 byte_value show_bend(byte_value low, byte_input& in) {
   output_cursor line(out());
-  line.text(" l=x");
-  line.hex(low, 2);
+  show_byte_field(line, low_fields(), low);
   byte_value high = read_track_byte(in, line);
-  line.text(" m=x");
-  line.hex(high, 2);
+  show_byte_field(line, high_fields(), high);
   line.text(" ;bend=");
   line.dec(high * 128 + low - 8192);
   return high;

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "decode/byte_fields.h"
 #include "decode/controller_labels.h"
 #include "decode/formatters.h"
 #include "decode/label_lookup.h"
@@ -105,6 +106,28 @@ void print_label(output_cursor& line, const controller_layout& layout, byte_valu
   line.bytes(layout.label + field + 2, layout.label_form.length - field - 2);
 }
 
+// " p=%3d" with the controller number, and " v=%3d " with the value.
+void write_number_field(output_cursor& line, byte_value number) {
+  line.text(" p=");
+  line.dec(number, 3);
+}
+
+void write_value_field(output_cursor& line, byte_value value) {
+  line.text(" v=");
+  line.dec(value, 3);
+  line.chr(' ');
+}
+
+// The fields above for every byte value, made at their first use.
+const byte_field_table& number_fields() {
+  static const byte_field_table table = make_byte_fields(write_number_field);
+  return table;
+}
+const byte_field_table& value_fields() {
+  static const byte_field_table table = make_byte_fields(write_value_field);
+  return table;
+}
+
 // The note that some controllers add for particular values; most add none.
 void print_annotation(byte_value number, byte_value value) {
   if (number == local_control_number) {
@@ -119,12 +142,9 @@ void print_annotation(byte_value number, byte_value value) {
 
 byte_value show_control(byte_value number, byte_input& in) {
   output_cursor line(out());
-  line.text(" p=");
-  line.dec(number, 3);
+  show_byte_field(line, number_fields(), number);
   byte_value value = read_track_byte(in, line);
-  line.text(" v=");
-  line.dec(value, 3);
-  line.chr(' ');
+  show_byte_field(line, value_fields(), value);
   const controller_layout& layout = layout_for(number);
   if (layout.block_length != 0) {
     line.padded_text(layout.block, layout.block_length);

@@ -1,0 +1,36 @@
+// Fields of an event line made once for every byte value by the writer of the field itself:
+// the common fields of channel messages are then one fixed copy each instead of a few writes.
+#pragma once
+
+#include <cstddef>
+
+#include "scan/scan.h"
+
+namespace seqlist {
+
+// Writes one field of an event line for a byte value, or for the end of input (-1).
+using field_writer = void (*)(output_cursor& line, byte_value value);
+
+// One field's text in a padded block, with its length.
+struct byte_field {
+  char text[8];
+  std::size_t length;
+};
+
+// The field of each byte value 0 to 255, and the writer that made them.
+struct byte_field_table {
+  byte_field field[256];
+  field_writer write;
+};
+
+// Makes the table of `write`'s fields; each must fit in eight characters.
+byte_field_table make_byte_fields(field_writer write);
+
+// Writes the field of `value`: a fixed copy from the table for a byte, and the writer's own
+// text for the end of input.
+inline void show_byte_field(output_cursor& line, const byte_field_table& table, byte_value value) {
+  if (value < 0 || value > 255) return table.write(line, value);
+  line.padded_text(table.field[value].text, table.field[value].length);
+}
+
+}  // namespace seqlist
