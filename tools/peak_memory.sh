@@ -3,28 +3,18 @@
 # input side by side. The listing keeps no track and no file in memory, so both peaks must
 # agree within a few hundred kilobytes while the time grows with the size; the script fails
 # when the peaks differ by more than 512 KB.
-# usage: tools/peak_memory.sh [SEQLIST]    (default: build/release/seqlist)
+# The inputs are made by the project's generator of large files.
+# usage: tools/peak_memory.sh [BUILD]    (default: build/release, holding seqlist and make_large_midi)
 set -euo pipefail
-seqlist=${1:-build/release/seqlist}
-[ -x "$seqlist" ] || { echo "no program at $seqlist: build it first" >&2; exit 2; }
+build=${1:-build/release}
+seqlist=$build/seqlist
+generator=$build/make_large_midi
+for program in "$seqlist" "$generator"; do
+  [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 2; }
+done
 [ -x /usr/bin/time ] || { echo "needs GNU time: apt-get install time" >&2; exit 2; }
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-
-# A one-track file of about $2 bytes: notes, a controller, a text meta event and an exclusive
-# message, over and over.
-make_input() {
-  python3 - "$1" "$2" <<'PY'
-import struct, sys
-path, size = sys.argv[1], int(sys.argv[2])
-block = bytes([0x00, 0x90, 0x3C, 0x40, 0x60, 0x80, 0x3C, 0x00, 0x00, 0xB0, 0x07, 0x64,
-               0x00, 0xFF, 0x01, 0x03]) + b"abc" + bytes([0x00, 0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7])
-events = block * (size // len(block))
-header = b"MThd" + struct.pack(">IHHH", 6, 0, 1, 480)
-with open(path, "wb") as f:
-    f.write(header + b"MTrk" + struct.pack(">I", len(events)) + events)
-PY
-}
 
 # Prints "peak-kilobytes seconds" for one listing, its output thrown away.
 measure() {
@@ -32,8 +22,8 @@ measure() {
   cat "$dir/time"
 }
 
-make_input "$dir/1mb.mid" $((1 << 20))
-make_input "$dir/100mb.mid" $((100 << 20))
+"$generator" --bytes $((1 << 20)) "$dir/1mb.mid"
+"$generator" --bytes $((100 << 20)) "$dir/100mb.mid"
 read -r small_kb small_s < <(measure "$dir/1mb.mid")
 read -r large_kb large_s < <(measure "$dir/100mb.mid")
 

@@ -121,8 +121,6 @@ event_data start_running_status_event(const track_walk& walk, byte_value first,
   return {nullptr, first};
 }
 
-// Prints the event's time column and its channel and label, reads its status byte and its
-// first data byte, all on one cursor, and tells which formatter takes the event's data.
 // "%9ld " with the event's delta time, or in total mode with the running total.
 void show_time(output_cursor& line, track_walk& walk, std::int32_t time) {
   if (walk.total_mode) return walk.total_column.show(line, time);
@@ -133,6 +131,8 @@ void show_time(output_cursor& line, track_walk& walk, std::int32_t time) {
   line.chr(' ');
 }
 
+// Prints the event's time column and its channel and label, reads its status byte and its
+// first data byte, all on one cursor, and tells which formatter takes the event's data.
 event_data start_event(track_walk& walk, std::int32_t time, byte_input& in) {
   output_cursor line(out());
   show_time(line, walk, time);
