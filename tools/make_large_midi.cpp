@@ -12,6 +12,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "sample/variable_length.h"
+
 namespace {
 
 using bytes = std::vector<std::uint8_t>;
@@ -85,16 +87,7 @@ class track_builder {
   const bytes& data() const { return data_; }
 
  private:
-  void delta_time(std::uint32_t delta) {
-    std::uint8_t groups[5];
-    int count = 0;
-    do {
-      groups[count++] = static_cast<std::uint8_t>(delta & 0x7F);
-      delta >>= 7;
-    } while (delta != 0);
-    while (count > 1) data_.push_back(static_cast<std::uint8_t>(groups[--count] | 0x80));
-    data_.push_back(groups[0]);
-  }
+  void delta_time(std::uint32_t delta) { seqlist::sample::append_variable_length(data_, delta); }
 
   random_source& random_;
   std::uint8_t channel_;

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string>
 
+#include "sample/variable_length.h"
+
 namespace seqlist::sample {
 namespace {
 
@@ -36,16 +38,7 @@ class track_builder {
   }
 
  private:
-  void delta_time(std::uint32_t delta) {
-    std::uint8_t groups[5];
-    int count = 0;
-    do {
-      groups[count++] = static_cast<std::uint8_t>(delta & 0x7F);
-      delta >>= 7;
-    } while (delta != 0);
-    while (count > 1) events_.push_back(static_cast<std::uint8_t>(groups[--count] | 0x80));
-    events_.push_back(groups[0]);
-  }
+  void delta_time(std::uint32_t delta) { append_variable_length(events_, delta); }
   bytes events_;
 };
 
