@@ -26,6 +26,13 @@ struct byte_field_table {
 // Makes the table of `write`'s fields; each must fit in eight characters.
 byte_field_table make_byte_fields(field_writer write);
 
+// The table of `write`'s fields, made at its first use.
+template <field_writer write>
+const byte_field_table& byte_fields() {
+  static const byte_field_table table = make_byte_fields(write);
+  return table;
+}
+
 // Writes the field of `value`: a fixed copy from the table for a byte, and the writer's own
 // text for the end of input.
 inline void show_byte_field(output_cursor& line, const byte_field_table& table, byte_value value) {

@@ -41,36 +41,14 @@ void write_high_field(output_cursor& line, byte_value high) {
   line.hex(high, 2);
 }
 
-// The fields above for every byte value, made at their first use: notes are most of a song.
-const byte_field_table& key_fields() {
-  static const byte_field_table table = make_byte_fields(write_key_field);
-  return table;
-}
-const byte_field_table& velocity_fields() {
-  static const byte_field_table table = make_byte_fields(write_velocity_field);
-  return table;
-}
-const byte_field_table& note_name_fields() {
-  static const byte_field_table table = make_byte_fields(write_note_name_field);
-  return table;
-}
-const byte_field_table& low_fields() {
-  static const byte_field_table table = make_byte_fields(write_low_field);
-  return table;
-}
-const byte_field_table& high_fields() {
-  static const byte_field_table table = make_byte_fields(write_high_field);
-  return table;
-}
-
 }  // namespace
 
 byte_value show_note(byte_value key, byte_input& in) {
   output_cursor line(out());
-  show_byte_field(line, key_fields(), key);
+  show_byte_field(line, byte_fields<write_key_field>(), key);
   byte_value velocity = read_track_byte(in, line);
-  show_byte_field(line, velocity_fields(), velocity);
-  if (key >= 0) show_byte_field(line, note_name_fields(), key);
+  show_byte_field(line, byte_fields<write_velocity_field>(), velocity);
+  if (key >= 0) show_byte_field(line, byte_fields<write_note_name_field>(), key);
   return velocity;
 }
 
@@ -94,9 +72,9 @@ byte_value show_pressure(byte_value pressure, byte_input&) {
 
 byte_value show_bend(byte_value low, byte_input& in) {
   output_cursor line(out());
-  show_byte_field(line, low_fields(), low);
+  show_byte_field(line, byte_fields<write_low_field>(), low);
   byte_value high = read_track_byte(in, line);
-  show_byte_field(line, high_fields(), high);
+  show_byte_field(line, byte_fields<write_high_field>(), high);
   line.text(" ;bend=");
   line.dec(high * 128 + low - 8192);
   return high;

@@ -118,16 +118,6 @@ void write_value_field(output_cursor& line, byte_value value) {
   line.chr(' ');
 }
 
-// The fields above for every byte value, made at their first use.
-const byte_field_table& number_fields() {
-  static const byte_field_table table = make_byte_fields(write_number_field);
-  return table;
-}
-const byte_field_table& value_fields() {
-  static const byte_field_table table = make_byte_fields(write_value_field);
-  return table;
-}
-
 // The note that some controllers add for particular values; most add none.
 void print_annotation(byte_value number, byte_value value) {
   if (number == local_control_number) {
@@ -142,9 +132,9 @@ void print_annotation(byte_value number, byte_value value) {
 
 byte_value show_control(byte_value number, byte_input& in) {
   output_cursor line(out());
-  show_byte_field(line, number_fields(), number);
+  show_byte_field(line, byte_fields<write_number_field>(), number);
   byte_value value = read_track_byte(in, line);
-  show_byte_field(line, value_fields(), value);
+  show_byte_field(line, byte_fields<write_value_field>(), value);
   const controller_layout& layout = layout_for(number);
   if (layout.block_length != 0) {
     line.padded_text(layout.block, layout.block_length);
