@@ -49,7 +49,7 @@ TEST(TotalTimeColumn, EveryTotalPrintsAsTheCFormat) {
   std::string expected;
   for (std::int32_t total : totals) {
     {
-      output_cursor line(sink);
+      line_cursor line(sink);
       column.show(line, total);
     }
     char text[32];

@@ -12,7 +12,7 @@ byte_field field_of(field_writer write, int value) {
   {
     output_sink sink(writer);
     {
-      output_cursor line(sink);
+      line_cursor line(sink);
       write(line, static_cast<byte_value>(value));
     }
     sink.flush();

@@ -9,7 +9,7 @@
 namespace seqlist {
 
 // Writes one field of an event line for a byte value, or for the end of input (-1).
-using field_writer = void (*)(output_cursor& line, byte_value value);
+using field_writer = void (*)(line_cursor& line, byte_value value);
 
 // One field's text in a padded block, with its length.
 struct byte_field {
@@ -26,16 +26,14 @@ struct byte_field_table {
 // Makes the table of `write`'s fields; each must fit in eight characters.
 byte_field_table make_byte_fields(field_writer write);
 
-// The table of `write`'s fields, made at its first use.
+// The table of `write`'s fields, made when the program starts rather than at its first use, so
+// that a use costs no test of whether it is made yet.
 template <field_writer write>
-const byte_field_table& byte_fields() {
-  static const byte_field_table table = make_byte_fields(write);
-  return table;
-}
+inline const byte_field_table byte_fields = make_byte_fields(write);
 
 // Writes the field of `value`: a fixed copy from the table for a byte, and the writer's own
 // text for the end of input.
-inline void show_byte_field(output_cursor& line, const byte_field_table& table, byte_value value) {
+inline void show_byte_field(line_cursor& line, const byte_field_table& table, byte_value value) {
   if (value < 0 || value > 255) return table.write(line, value);
   line.padded_text(table.field[value].text, table.field[value].length);
 }

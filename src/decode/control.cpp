@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "decode/byte_fields.h"
+#include "decode/channel_voice.h"
 #include "decode/controller_labels.h"
 #include "decode/formatters.h"
 #include "decode/label_lookup.h"
@@ -98,7 +99,7 @@ const controller_layout& layout_for(byte_value number) {
 }
 
 // Writes the label, filling its "%d" field, where it has one, with the value in decimal.
-void print_label(output_cursor& line, const controller_layout& layout, byte_value value) {
+void print_label(line_cursor& line, const controller_layout& layout, byte_value value) {
   if (layout.label_form.field < 0) return line.bytes(layout.label, layout.label_form.length);
   auto field = static_cast<std::size_t>(layout.label_form.field);
   line.bytes(layout.label, field);
@@ -106,13 +107,8 @@ void print_label(output_cursor& line, const controller_layout& layout, byte_valu
   line.bytes(layout.label + field + 2, layout.label_form.length - field - 2);
 }
 
-// " p=%3d" with the controller number, and " v=%3d " with the value.
-void write_number_field(output_cursor& line, byte_value number) {
-  line.text(" p=");
-  line.dec(number, 3);
-}
-
-void write_value_field(output_cursor& line, byte_value value) {
+// " v=%3d " with the value.
+void write_value_field(line_cursor& line, byte_value value) {
   line.text(" v=");
   line.dec(value, 3);
   line.chr(' ');
@@ -130,16 +126,10 @@ void print_annotation(byte_value number, byte_value value) {
 
 }  // namespace
 
-byte_value show_control(byte_value number, byte_input& in) {
-  output_cursor line(out());
-  show_byte_field(line, byte_fields<write_number_field>(), number);
-  byte_value value = read_track_byte(in, line);
-  show_byte_field(line, byte_fields<write_value_field>(), value);
+void write_control_value(line_cursor& line, byte_value number, byte_value value) {
+  show_byte_field(line, byte_fields<write_value_field>, value);
   const controller_layout& layout = layout_for(number);
-  if (layout.block_length != 0) {
-    line.padded_text(layout.block, layout.block_length);
-    return value;
-  }
+  if (layout.block_length != 0) return line.padded_text(layout.block, layout.block_length);
   print_label(line, layout, value);
   if (layout.annotated) {
     line.hand_over();
@@ -147,7 +137,11 @@ byte_value show_control(byte_value number, byte_input& in) {
     line.take_back();
   }
   line.bytes(layout.suffix.text, layout.suffix.length);
-  return value;
+}
+
+byte_value show_control(byte_value number, byte_input& in) {
+  line_cursor line(out());
+  return write_control(line, number, [&] { return read_track_byte(in, line); });
 }
 
 }  // namespace seqlist

@@ -77,6 +77,7 @@ class byte_input {
   }
 
  private:
+  friend class window_cursor;
   bool refill();
 
   static constexpr std::size_t capacity = 1 << 16;
@@ -87,6 +88,36 @@ class byte_input {
   std::size_t window_end_ = 0;
   bool at_end_ = false;
   std::uint8_t buffer_[capacity];
+};
+
+// Takes bytes from an input's window from a read position of its own, which the compiler keeps
+// in a register: the input's own position, being memory that any byte of output written might
+// overwrite, would be read back after every store. While a cursor lives nothing else may read
+// from its input unless the cursor has handed its position over first (hand_over) and takes
+// the position and the window back afterwards (take_back). It hands its position back when it
+// goes out of scope.
+class window_cursor {
+ public:
+  explicit window_cursor(byte_input& in)
+      : in_(in), pos_(in.buffer_ + in.pos_), end_(in.buffer_ + in.window_end_) {}
+  window_cursor(const window_cursor&) = delete;
+  window_cursor& operator=(const window_cursor&) = delete;
+  ~window_cursor() { hand_over(); }
+
+  bool has_byte() const { return pos_ < end_; }
+  std::uint8_t take() { return *pos_++; }
+
+  byte_input& input() { return in_; }
+  void hand_over() { in_.pos_ = static_cast<std::size_t>(pos_ - in_.buffer_); }
+  void take_back() {
+    pos_ = in_.buffer_ + in_.pos_;
+    end_ = in_.buffer_ + in_.window_end_;
+  }
+
+ private:
+  byte_input& in_;
+  const std::uint8_t* pos_;
+  const std::uint8_t* end_;
 };
 
 }  // namespace seqlist

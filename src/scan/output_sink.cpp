@@ -129,10 +129,8 @@ void output_sink::flush() {
   flush_to(pos_);
 }
 
-void output_cursor::write_past_buffer(const char* data, std::size_t n) {
-  // A block larger than the whole buffer goes to the writer as it is.
-  pos_ = sink_.flush_to(pos_);
-  if (!sink_.writer_.write(data, n)) throw write_failure{};
+void output_sink::write_whole(const char* data, std::size_t n) {
+  if (!writer_.write(data, n)) throw write_failure{};
 }
 
 }  // namespace seqlist

@@ -63,7 +63,11 @@ inline constexpr char blank_run[max_blank_run + 1] = "                ";
 char* put_decimal(char* p, long long value, int width);
 char* put_hex(char* p, unsigned pattern, int width);
 
-class output_cursor;
+// When a cursor makes sure of room in the buffer: before every field, or once for each line of
+// bounded length, when it starts the line and when it takes the position back.
+enum class room_check { every_field, once_per_line };
+template <room_check check>
+class basic_cursor;
 
 class output_sink {
  public:
@@ -85,14 +89,20 @@ class output_sink {
   void flush();
 
  private:
-  friend class output_cursor;
+  template <room_check check>
+  friend class basic_cursor;
   // Hands the buffer up to `end` to the writer and returns the empty buffer's start.
   char* flush_to(char* end);
+  // Hands `n` bytes at `data` to the writer, past the buffer.
+  void write_whole(const char* data, std::size_t n);
 
   static constexpr std::size_t capacity = 1 << 16;
   // A cursor checks its position against a soft end this far before the buffer's end, which
   // leaves room for any one small field past it.
   static constexpr std::size_t small_field = 64;
+  // A cursor that checks once per line makes room for this much, the longest line it may write
+  // with everything its fields copy past their ends.
+  static constexpr std::size_t line_room = 256 + small_field;
   byte_writer& writer_;
   char buffer_[capacity];
   char* pos_ = buffer_;
@@ -104,15 +114,23 @@ class output_sink {
 // else may write to its sink unless the cursor has handed its text over first (hand_over) and
 // takes the position back afterwards (take_back), as read_track_byte(in, line) does around a
 // read that may print the track-end line. It hands its position back when it goes out of scope.
-class output_cursor {
+//
+// An output_cursor makes sure of room before every field and may write any amount. A
+// line_cursor does it once, when it starts and whenever it takes the position back, and then
+// writes with no checks at all: it serves the event lines of channel messages, whose fields add
+// up to well under 256 bytes between one making of room and the next.
+template <room_check check>
+class basic_cursor {
  public:
-  explicit output_cursor(output_sink& sink)
+  explicit basic_cursor(output_sink& sink)
       : sink_(sink),
         pos_(sink.pos_),
-        soft_end_(sink.buffer_ + output_sink::capacity - output_sink::small_field) {}
-  output_cursor(const output_cursor&) = delete;
-  output_cursor& operator=(const output_cursor&) = delete;
-  ~output_cursor() { sink_.pos_ = pos_; }
+        soft_end_(sink.buffer_ + output_sink::capacity - output_sink::small_field) {
+    room_for_line();
+  }
+  basic_cursor(const basic_cursor&) = delete;
+  basic_cursor& operator=(const basic_cursor&) = delete;
+  ~basic_cursor() { sink_.pos_ = pos_; }
 
   void bytes(const char* data, std::size_t n) {
     if (n > output_sink::capacity) return write_past_buffer(data, n);
@@ -159,7 +177,10 @@ class output_cursor {
   // Hands the text written so far to the sink, so that others may write after it.
   void hand_over() { sink_.pos_ = pos_; }
   // Goes on after whatever others wrote since hand_over().
-  void take_back() { pos_ = sink_.pos_; }
+  void take_back() {
+    pos_ = sink_.pos_;
+    room_for_line();
+  }
 
   void hex(int value, int width = 0) {
     unsigned pattern = static_cast<std::uint16_t>(value);
@@ -181,19 +202,38 @@ class output_cursor {
   // Room for a field of at most small_field bytes: one comparison, since at most that much
   // is written past the soft end before the next check flushes.
   void room_for_small_field() {
-    if (pos_ > soft_end_) pos_ = sink_.flush_to(pos_);
-  }
-  void room_for(std::size_t n) {
-    if (static_cast<std::size_t>(soft_end_ + output_sink::small_field - pos_) < n) {
-      pos_ = sink_.flush_to(pos_);
+    if constexpr (check == room_check::every_field) {
+      if (pos_ > soft_end_) pos_ = sink_.flush_to(pos_);
     }
   }
-  void write_past_buffer(const char* data, std::size_t n);
+  void room_for(std::size_t n) {
+    if constexpr (check == room_check::every_field) {
+      if (static_cast<std::size_t>(soft_end_ + output_sink::small_field - pos_) < n) {
+        pos_ = sink_.flush_to(pos_);
+      }
+    }
+  }
+  void room_for_line() {
+    if constexpr (check == room_check::once_per_line) {
+      if (static_cast<std::size_t>(soft_end_ + output_sink::small_field - pos_) <
+          output_sink::line_room) {
+        pos_ = sink_.flush_to(pos_);
+      }
+    }
+  }
+  // A block larger than the whole buffer goes to the writer as it is.
+  void write_past_buffer(const char* data, std::size_t n) {
+    pos_ = sink_.flush_to(pos_);
+    sink_.write_whole(data, n);
+  }
 
   output_sink& sink_;
   char* pos_;
   char* const soft_end_;
 };
+
+using output_cursor = basic_cursor<room_check::every_field>;
+using line_cursor = basic_cursor<room_check::once_per_line>;
 
 inline void output_sink::bytes(const char* data, std::size_t n) {
   output_cursor(*this).bytes(data, n);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "scan/byte_input.h"
+#include "scan/hand_over.h"
 #include "scan/output_sink.h"
 
 namespace seqlist {
@@ -71,20 +72,21 @@ inline byte_value read_track_byte(byte_input& in) {
 
 // read_track_byte for a formatter that writes its line through a cursor: the line goes on
 // across the read. A read that may print the track-end line gets the cursor's text handed over
-// first, and the cursor takes the position back after it, also when the read restarts the walk
-// (the cursor then hands the sink the position after the track-end line as it unwinds). All of
-// it is inline, so that the cursor stays in registers.
-inline byte_value read_track_byte(byte_input& in, output_cursor& line) {
+// first, and the cursor takes the position back after it, also when the read restarts the walk.
+// All of it is inline, so that the cursor stays in registers.
+template <class Cursor>
+byte_value read_track_byte(byte_input& in, Cursor& line) {
   if (in.window_has_byte()) return in.take_from_window();
-  line.hand_over();
-  try {
-    byte_value byte = read_track_byte_counted(in);
-    line.take_back();
-    return byte;
-  } catch (...) {
-    line.take_back();
-    throw;
-  }
+  return with_handed_over(line, [&in] { return read_track_byte_counted(in); });
+}
+
+// read_track_byte for the walker, which reads through a window cursor as well: a byte inside
+// the window is then one test and one load of registers.
+inline byte_value read_track_byte(window_cursor& window, line_cursor& line) {
+  if (window.has_byte()) return window.take();
+  return with_handed_over(window, [&] {
+    return with_handed_over(line, [&] { return read_track_byte_counted(window.input()); });
+  });
 }
 
 }  // namespace seqlist

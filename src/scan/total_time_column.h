@@ -14,7 +14,7 @@ namespace seqlist {
 class total_time_column {
  public:
   // Inline, so that the line's cursor stays in registers.
-  void show(output_cursor& line, std::int32_t total) {
+  void show(line_cursor& line, std::int32_t total) {
     // Below a thousand (negative totals, past the 32-bit wrap, included) the field is short.
     if (total < 1000) {
       line.dec(total, 9);

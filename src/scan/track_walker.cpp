@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "decode/channel_voice.h"
 #include "decode/formatters.h"
 #include "scan/block_read.h"
 #include "scan/event_line_fields.h"
@@ -21,10 +22,6 @@ struct track_walk {
   std::int16_t last_status = 0;
   std::uint32_t total_time = 0;  // wraps in 32 bits; printed as a signed 32-bit number
   total_time_column total_column;
-};
-
-constexpr event_formatter channel_formatters[7] = {
-    show_note, show_note, show_note, show_control, show_program, show_pressure, show_bend,
 };
 
 // The formatters of the system statuses 0xF0 to 0xFF that read data; null where the status
@@ -65,64 +62,102 @@ void read_chunk_header(byte_input& in) {
   scan.track_bytes = 0;
 }
 
-// Reads a variable-length delta time into `delta`; false when the input ends inside it.
-bool read_delta_time(byte_input& in, std::uint32_t& delta) {
+// Reads a variable-length delta time into `delta` with `read`; false when the input ends
+// inside it.
+template <class Read>
+bool read_delta_time(Read read, std::uint32_t& delta) {
   delta = 0;
   byte_value byte;
   do {
-    byte = read_track_byte(in);
+    byte = read();
     if (byte == end_of_input) return false;
     delta = delta * 128 + static_cast<std::uint32_t>(byte & 0x7F);
   } while (byte >= 128);
   return true;
 }
 
-// The formatter that takes an event's data, with the first data byte; no formatter where the
-// event has no data, and `first` is then the event's last byte.
-struct event_data {
-  event_formatter show;
-  byte_value first;
-};
-
 // "ch=%x " with the status's channel index, then `label`.
-void show_channel(output_cursor& line, int status, const char* label) {
+void show_channel(line_cursor& line, int status, const char* label) {
   line.bytes(channel_field.text[status & 0x0F], channel_field_length);
   line.bytes(label, channel_label_length);
 }
 
-event_formatter channel_formatter(int status) {
-  return channel_formatters[(status >> 4) - 8];
+// The percussion name of a note-on on channel index 9.
+void show_percussion_name(line_cursor& line, int status, byte_value key) {
+  constexpr int drum_note_on = 0x99;  // note-on on channel index 9
+  if (status == drum_note_on && key >= first_percussion_key && key <= last_percussion_key) {
+    const percussion_field& field = percussion_fields()[key - first_percussion_key];
+    line.padded_text(field.text, field.length);
+  }
 }
 
-event_data start_channel_event(byte_value status, byte_input& in, output_cursor& line) {
-  show_channel(line, status, channel_status_labels[(status >> 4) - 8]);
-  return {channel_formatter(status), read_track_byte(in, line)};
+// The data of a channel event with its first byte, and the percussion name: the fields of the
+// formatter of its kind, on the line's own cursor. Returns the last byte read. Always inline,
+// though called from two places, so that both cursors stay in registers.
+[[gnu::always_inline]] inline byte_value show_channel_data(int status, byte_value first,
+                                                           window_cursor& window,
+                                                           line_cursor& line) {
+  auto read = [&window, &line] { return read_track_byte(window, line); };
+  switch (status >> 4) {
+    case 0x8:
+    case 0xA:
+      return write_note(line, first, read);
+    case 0x9: {
+      byte_value last = write_note(line, first, read);
+      show_percussion_name(line, status, first);
+      return last;
+    }
+    case 0xB:
+      return write_control(line, first, read);
+    case 0xC:
+      return write_program(line, first);
+    case 0xD:
+      return write_pressure(line, first);
+    default:
+      return write_bend(line, first, read);
+  }
 }
 
-event_data start_system_event(byte_value status, byte_input& in, output_cursor& line) {
+// The data of a system event, printed by its formatter, which reads and writes by itself.
+byte_value show_system_data(event_formatter show, byte_value first, window_cursor& window,
+                            line_cursor& line) {
+  return with_handed_over(window, [&] {
+    return with_handed_over(line, [&] { return show(first, window.input()); });
+  });
+}
+
+// An event with its own status byte; returns the last byte read.
+byte_value list_status_event(track_walk& walk, byte_value status, window_cursor& window,
+                             line_cursor& line) {
+  walk.last_status = status;
+  if (is_channel_status(status)) {
+    show_channel(line, status, channel_status_labels[(status >> 4) - 8]);
+    return show_channel_data(status, read_track_byte(window, line), window, line);
+  }
   line.text(system_status_labels[status & 0x0F]);
   event_formatter show = system_formatters[status & 0x0F];
-  return {show, show ? read_track_byte(in, line) : status};
+  if (show == nullptr) return status;
+  return show_system_data(show, read_track_byte(window, line), window, line);
 }
 
 // A data byte (or the end of input) in status position: the event repeats the last status.
-event_data start_running_status_event(const track_walk& walk, byte_value first,
-                                      output_cursor& line) {
+byte_value list_running_status_event(const track_walk& walk, byte_value first,
+                                     window_cursor& window, line_cursor& line) {
   if (is_channel_status(walk.last_status)) {
     show_channel(line, walk.last_status, "-----");
-    return {channel_formatter(walk.last_status), first};
+    return show_channel_data(walk.last_status, first, window, line);
   }
   line.text("---- -----");
   if (carries_running_status(walk.last_status)) {
-    return {system_formatters[walk.last_status & 0x0F], first};
+    return show_system_data(system_formatters[walk.last_status & 0x0F], first, window, line);
   }
   line.text("running status error ");
   line.hex(first);
-  return {nullptr, first};
+  return first;
 }
 
 // "%9ld " with the event's delta time, or in total mode with the running total.
-void show_time(output_cursor& line, track_walk& walk, std::int32_t time) {
+void show_time(line_cursor& line, track_walk& walk, std::int32_t time) {
   if (walk.total_mode) return walk.total_column.show(line, time);
   if (time >= 0 && time < short_delta_count) {
     return line.padded_text(delta_column.text[time], delta_column_length);
@@ -131,39 +166,21 @@ void show_time(output_cursor& line, track_walk& walk, std::int32_t time) {
   line.chr(' ');
 }
 
-// Prints the event's time column and its channel and label, reads its status byte and its
-// first data byte, all on one cursor, and tells which formatter takes the event's data.
-event_data start_event(track_walk& walk, std::int32_t time, byte_input& in) {
-  output_cursor line(out());
-  show_time(line, walk, time);
-  byte_value status = read_track_byte(in, line);
-  if (status < 128) return start_running_status_event(walk, status, line);
-  walk.last_status = status;
-  if (is_channel_status(status)) return start_channel_event(status, in, line);
-  return start_system_event(status, in, line);
-}
-
-// The percussion name of a note-on on channel index 9, then the newline.
-void end_line(const track_walk& walk, byte_value key) {
-  constexpr std::int16_t drum_note_on = 0x99;  // note-on on channel index 9
-  output_cursor line(out());
-  if (walk.last_status == drum_note_on && key >= first_percussion_key &&
-      key <= last_percussion_key) {
-    const percussion_field& field = percussion_fields()[key - first_percussion_key];
-    line.padded_text(field.text, field.length);
-  }
-  line.chr('\n');
-}
-
-// Lists one event; false when the walk is over.
-bool list_event(track_walk& walk, byte_input& in) {
+// Lists one event, reading its bytes and writing its line each on one cursor; false when the
+// walk is over.
+[[gnu::flatten]] bool list_event(track_walk& walk, byte_input& in) {
+  window_cursor window(in);
+  line_cursor line(out());
   std::uint32_t delta;
-  if (!read_delta_time(in, delta)) return false;
+  if (!read_delta_time([&window, &line] { return read_track_byte(window, line); }, delta)) {
+    return false;
+  }
   walk.total_time += delta;
-  auto time = static_cast<std::int32_t>(walk.total_mode ? walk.total_time : delta);
-  event_data data = start_event(walk, time, in);
-  byte_value last = data.show ? data.show(data.first, in) : data.first;
-  end_line(walk, data.first);
+  show_time(line, walk, static_cast<std::int32_t>(walk.total_mode ? walk.total_time : delta));
+  byte_value status = read_track_byte(window, line);
+  byte_value last = status < 128 ? list_running_status_event(walk, status, window, line)
+                                 : list_status_event(walk, status, window, line);
+  line.chr('\n');
   return last != end_of_input;
 }
 
