@@ -116,8 +116,8 @@ class output_sink {
 // read that may print the track-end line. It hands its position back when it goes out of scope.
 //
 // An output_cursor makes sure of room before every field and may write any amount. A
-// line_cursor does it once, when it starts and whenever it takes the position back, and then
-// writes with no checks at all: it serves the event lines of channel messages, whose fields add
+// line_cursor does it once, when it is made, at start_line() and whenever it takes the
+// position back, and then writes with no checks at all: it serves the event lines of channel messages, whose fields add
 // up to well under 256 bytes between one making of room and the next.
 template <room_check check>
 class basic_cursor {
@@ -173,6 +173,9 @@ class basic_cursor {
     room_for(wide_room(width));
     pos_ = put_decimal(pos_, value, width);
   }
+
+  // Starts another line: a line cursor makes room for it.
+  void start_line() { room_for_line(); }
 
   // Hands the text written so far to the sink, so that others may write after it.
   void hand_over() { sink_.pos_ = pos_; }

@@ -166,11 +166,9 @@ void show_time(line_cursor& line, track_walk& walk, std::int32_t time) {
   line.chr(' ');
 }
 
-// Lists one event, reading its bytes and writing its line each on one cursor; false when the
-// walk is over.
-[[gnu::flatten]] bool list_event(track_walk& walk, byte_input& in) {
-  window_cursor window(in);
-  line_cursor line(out());
+// Lists one event; false when the walk is over.
+bool list_event(track_walk& walk, window_cursor& window, line_cursor& line) {
+  line.start_line();
   std::uint32_t delta;
   if (!read_delta_time([&window, &line] { return read_track_byte(window, line); }, delta)) {
     return false;
@@ -184,10 +182,14 @@ void show_time(line_cursor& line, track_walk& walk, std::int32_t time) {
   return last != end_of_input;
 }
 
-void list_track(byte_input& in, int total_mode) {
+// Lists the track's events, reading their bytes and writing their lines each on one cursor
+// that lives as long as the track: flattened, so that both stay in registers.
+[[gnu::flatten]] void list_track(byte_input& in, int total_mode) {
   read_chunk_header(in);
   track_walk walk(total_mode);
-  while (list_event(walk, in)) {
+  window_cursor window(in);
+  line_cursor line(out());
+  while (list_event(walk, window, line)) {
   }
 }
 
