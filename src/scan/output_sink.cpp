@@ -5,41 +5,26 @@ namespace {
 
 constexpr char hex_digits[] = "0123456789abcdef";
 
-// The decimal pairs "00" to "99", so that digits are formed two at a time.
-struct decimal_pairs {
-  char text[100][2];
-};
-
-constexpr decimal_pairs make_decimal_pairs() {
-  decimal_pairs pairs{};
-  for (int v = 0; v < 100; ++v) {
-    pairs.text[v][0] = static_cast<char>('0' + v / 10);
-    pairs.text[v][1] = static_cast<char>('0' + v % 10);
-  }
-  return pairs;
-}
-constexpr decimal_pairs decimal_pair = make_decimal_pairs();
-
 // Writes the digits of `magnitude` backwards, two at a time, so that the last ends at `end`;
 // returns where the first begins. Only digits beyond 32 bits take 64-bit arithmetic, which
 // costs about twice as many instructions per pair.
 char* put_digits_before(char* end, unsigned long long magnitude) {
   while (magnitude > 0xFFFFFFFFULL) {
     end -= 2;
-    std::memcpy(end, decimal_pair.text[magnitude % 100], 2);
+    std::memcpy(end, number_text.digit_pair[magnitude % 100], 2);
     magnitude /= 100;
   }
   auto rest = static_cast<std::uint32_t>(magnitude);
   while (rest >= 100) {
     end -= 2;
-    std::memcpy(end, decimal_pair.text[rest % 100], 2);
+    std::memcpy(end, number_text.digit_pair[rest % 100], 2);
     rest /= 100;
   }
   if (rest < 10) {
     *--end = static_cast<char>('0' + rest);
   } else {
     end -= 2;
-    std::memcpy(end, decimal_pair.text[rest], 2);
+    std::memcpy(end, number_text.digit_pair[rest], 2);
   }
   return end;
 }
@@ -65,6 +50,10 @@ constexpr number_texts make_number_texts() {
     texts.hex_pair[v][0] = v < 16 ? ' ' : hex_digits[v >> 4];
     texts.hex_pair[v][1] = hex_digits[v & 0xF];
   }
+  for (int v = 0; v < 100; ++v) {
+    texts.digit_pair[v][0] = static_cast<char>('0' + v / 10);
+    texts.digit_pair[v][1] = static_cast<char>('0' + v % 10);
+  }
   for (int v = 0; v < 1000; ++v) {
     texts.decimal_triple[v][0] = v < 100 ? ' ' : static_cast<char>('0' + v / 100);
     texts.decimal_triple[v][1] = v < 10 ? ' ' : static_cast<char>('0' + v / 10 % 10);
@@ -72,6 +61,7 @@ constexpr number_texts make_number_texts() {
     texts.digit_triple[v][0] = static_cast<char>('0' + v / 100);
     texts.digit_triple[v][1] = static_cast<char>('0' + v / 10 % 10);
     texts.digit_triple[v][2] = static_cast<char>('0' + v % 10);
+    texts.digit_triple[v][3] = ' ';
   }
   return texts;
 }

@@ -45,11 +45,12 @@ struct write_failure {};
 
 // Ready-made texts of the number fields that fill most of the listing. The three-character
 // texts stand in blocks of four, so that each is copied as one four-byte move; the fourth byte
-// lands past the field, where the next field overwrites it.
+// lands past the field, where the next field overwrites it, or is the blank after it.
 struct number_texts {
   char hex_pair[256][2];         // "%2x" of 0 to 255
+  char digit_pair[100][2];       // "%02d" of 0 to 99
   char decimal_triple[1000][4];  // "%3d" of 0 to 999
-  char digit_triple[1000][4];    // "%03d" of 0 to 999
+  char digit_triple[1000][4];    // "%03d " of 0 to 999
 };
 extern const number_texts number_text;
 
@@ -169,7 +170,7 @@ class basic_cursor {
       std::memcpy(pos_ - 3, number_text.decimal_triple[value], 4);
       return;
     }
-    if (value >= 0 && value < 10 && width <= 1) return chr(static_cast<char>('0' + value));
+    if (width <= 1 && value > -10000 && value < 10000) return short_decimal(value);
     room_for(wide_room(width));
     pos_ = put_decimal(pos_, value, width);
   }
@@ -199,6 +200,27 @@ class basic_cursor {
   }
 
  private:
+  // "%d" of a value of at most four digits, such as a pitch bend's, from the digit pairs.
+  void short_decimal(long long value) {
+    room_for_small_field();
+    if (value < 0) *pos_++ = '-';
+    auto magnitude = static_cast<unsigned>(value < 0 ? -value : value);
+    unsigned high = magnitude / 100;
+    unsigned low = magnitude % 100;
+    if (high >= 10) {
+      std::memcpy(pos_, number_text.digit_pair[high], 2);
+      pos_ += 2;
+    } else if (high > 0) {
+      *pos_++ = static_cast<char>('0' + high);
+    }
+    if (high > 0 || low >= 10) {
+      std::memcpy(pos_, number_text.digit_pair[low], 2);
+      pos_ += 2;
+    } else {
+      *pos_++ = static_cast<char>('0' + low);
+    }
+  }
+
   // Room for a decimal or hex field of any value in at least `width` places.
   static std::size_t wide_room(int width) { return width > 0 ? 24 + std::size_t(width) : 24; }
 
