@@ -25,6 +25,11 @@ byte_field field_of(field_writer write, int value) {
 
 }  // namespace
 
+void write_unlisted_field(output_sink& sink, const byte_field_table& table, byte_value value) {
+  line_cursor field(sink);
+  table.write(field, value);
+}
+
 byte_field_table make_byte_fields(field_writer write) {
   byte_field_table table{};
   for (int value = 0; value < 256; ++value) table.field[value] = field_of(write, value);

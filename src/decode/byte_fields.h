@@ -31,10 +31,15 @@ byte_field_table make_byte_fields(field_writer write);
 template <field_writer write>
 inline const byte_field_table byte_fields = make_byte_fields(write);
 
+// The writer's own text for a value outside the table, on a cursor of its own.
+void write_unlisted_field(output_sink& sink, const byte_field_table& table, byte_value value);
+
 // Writes the field of `value`: a fixed copy from the table for a byte, and the writer's own
 // text for the end of input.
 inline void show_byte_field(line_cursor& line, const byte_field_table& table, byte_value value) {
-  if (value < 0 || value > 255) return table.write(line, value);
+  if (value < 0 || value > 255) {
+    return with_handed_over(line, [&] { write_unlisted_field(line.sink(), table, value); });
+  }
   line.padded_text(table.field[value].text, table.field[value].length);
 }
 

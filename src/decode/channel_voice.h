@@ -71,15 +71,15 @@ inline void write_control_number(line_cursor& line, byte_value number) {
   show_byte_field(line, byte_fields<channel_voice::write_number_field>, number);
 }
 
-// Control change: the controller's number, then its value and label, written out of line, as
-// its labels take more code than is worth inlining.
-void write_control_value(line_cursor& line, byte_value number, byte_value value);
+// Control change: the controller's number, then its value and label, written out of line on a
+// cursor of its own, as its labels take more code than is worth inlining.
+void write_control_value(output_sink& sink, byte_value number, byte_value value);
 
 template <class Read>
 byte_value write_control(line_cursor& line, byte_value number, Read read) {
   write_control_number(line, number);
   byte_value value = read();
-  write_control_value(line, number, value);
+  with_handed_over(line, [&] { write_control_value(line.sink(), number, value); });
   return value;
 }
 

@@ -126,7 +126,8 @@ void print_annotation(byte_value number, byte_value value) {
 
 }  // namespace
 
-void write_control_value(line_cursor& line, byte_value number, byte_value value) {
+void write_control_value(output_sink& sink, byte_value number, byte_value value) {
+  line_cursor line(sink);
   show_byte_field(line, byte_fields<write_value_field>, value);
   const controller_layout& layout = layout_for(number);
   if (layout.block_length != 0) return line.padded_text(layout.block, layout.block_length);

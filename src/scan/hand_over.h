@@ -1,5 +1,9 @@
-// Running code that reads or writes by other means while a cursor lives.
+// Running code that reads or writes by other means while a cursor lives. A cursor whose
+// address is never handed to code the compiler cannot see keeps its position in a register;
+// code out of line therefore gets the position handed over, not the cursor.
 #pragma once
+
+#include <type_traits>
 
 namespace seqlist {
 
@@ -10,9 +14,14 @@ template <class Cursor, class Work>
 auto with_handed_over(Cursor& cursor, Work work) -> decltype(work()) {
   cursor.hand_over();
   try {
-    auto result = work();
-    cursor.take_back();
-    return result;
+    if constexpr (std::is_void_v<decltype(work())>) {
+      work();
+      cursor.take_back();
+    } else {
+      auto result = work();
+      cursor.take_back();
+      return result;
+    }
   } catch (...) {
     cursor.take_back();
     throw;

@@ -175,6 +175,9 @@ class basic_cursor {
     pos_ = put_decimal(pos_, value, width);
   }
 
+  // The sink the cursor writes to.
+  output_sink& sink() const { return sink_; }
+
   // Starts another line: a line cursor makes room for it.
   void start_line() { room_for_line(); }
 

@@ -21,7 +21,6 @@ struct track_walk {
   int total_mode;
   std::int16_t last_status = 0;
   std::uint32_t total_time = 0;  // wraps in 32 bits; printed as a signed 32-bit number
-  total_time_column total_column;
 };
 
 // The formatters of the system statuses 0xF0 to 0xFF that read data; null where the status
@@ -157,8 +156,9 @@ byte_value list_running_status_event(const track_walk& walk, byte_value first,
 }
 
 // "%9ld " with the event's delta time, or in total mode with the running total.
-void show_time(line_cursor& line, track_walk& walk, std::int32_t time) {
-  if (walk.total_mode) return walk.total_column.show(line, time);
+void show_time(line_cursor& line, const track_walk& walk, total_time_column& column,
+               std::int32_t time) {
+  if (walk.total_mode) return column.show(line, time);
   if (time >= 0 && time < short_delta_count) {
     return line.padded_text(delta_column.text[time], delta_column_length);
   }
@@ -167,14 +167,15 @@ void show_time(line_cursor& line, track_walk& walk, std::int32_t time) {
 }
 
 // Lists one event; false when the walk is over.
-bool list_event(track_walk& walk, window_cursor& window, line_cursor& line) {
+bool list_event(track_walk& walk, total_time_column& column, window_cursor& window,
+                line_cursor& line) {
   line.start_line();
   std::uint32_t delta;
   if (!read_delta_time([&window, &line] { return read_track_byte(window, line); }, delta)) {
     return false;
   }
   walk.total_time += delta;
-  show_time(line, walk, static_cast<std::int32_t>(walk.total_mode ? walk.total_time : delta));
+  show_time(line, walk, column, static_cast<std::int32_t>(walk.total_mode ? walk.total_time : delta));
   byte_value status = read_track_byte(window, line);
   byte_value last = status < 128 ? list_running_status_event(walk, status, window, line)
                                  : list_status_event(walk, status, window, line);
@@ -183,13 +184,15 @@ bool list_event(track_walk& walk, window_cursor& window, line_cursor& line) {
 }
 
 // Lists the track's events, reading their bytes and writing their lines each on one cursor
-// that lives as long as the track: flattened, so that both stay in registers.
+// that lives as long as the track: flattened, so that both cursors and the walk stay in
+// registers. The total column keeps its own state apart, as it is formed out of line.
 [[gnu::flatten]] void list_track(byte_input& in, int total_mode) {
   read_chunk_header(in);
   track_walk walk(total_mode);
+  total_time_column column;
   window_cursor window(in);
   line_cursor line(out());
-  while (list_event(walk, window, line)) {
+  while (list_event(walk, column, window, line)) {
   }
 }
 
