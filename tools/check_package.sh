@@ -63,7 +63,7 @@ if [ -f "$deb" ]; then
   check "section" field_is Section sound
   check "maintainer has a name and an address" field_matches Maintainer '^[^<]+ <[^>]+@[^>]+>$'
   check "description names the program" field_matches Description 'MIDI'
-  check "dependencies computed from the binary" field_matches Depends 'libc6 \(>= [0-9.]+\).*libstdc\+\+6'
+  check "dependencies computed from the binary" field_matches Depends '^libc6 \(>= [0-9.]+\)$'
 
   dpkg-deb -x "$deb" "$work/unpacked"
   check "package holds the command and both manual pages" has_files "$work/unpacked" \
