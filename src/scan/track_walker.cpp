@@ -97,15 +97,13 @@ void show_percussion_name(line_cursor& line, int status, byte_value key) {
                                                            window_cursor& window,
                                                            line_cursor& line) {
   auto read = [&window, &line] { return read_track_byte(window, line); };
+  // Notes, most of any listing, are tested for first: a jump through the table costs more.
+  if (status < 0xB0) {
+    byte_value last = write_note(line, first, read);
+    show_percussion_name(line, status, first);
+    return last;
+  }
   switch (status >> 4) {
-    case 0x8:
-    case 0xA:
-      return write_note(line, first, read);
-    case 0x9: {
-      byte_value last = write_note(line, first, read);
-      show_percussion_name(line, status, first);
-      return last;
-    }
     case 0xB:
       return write_control(line, first, read);
     case 0xC:
