@@ -1,6 +1,6 @@
-// The fields of the channel voice messages, written on the event line's own cursor, so that the
-// track walker lists these commonest events on one cursor from the time column to the newline.
-// The formatters show_note to show_bend wrap them. All but control change are inline.
+// The fields of the channel voice messages other than control change, written on the event
+// line's own cursor, so that the track walker lists these commonest events on one cursor from
+// the time column to the newline. The formatters show_note to show_bend wrap them.
 #pragma once
 
 #include "decode/byte_fields.h"
@@ -46,12 +46,6 @@ inline void write_high_field(line_cursor& line, byte_value high) {
   line.hex(high, 2);
 }
 
-// " p=%3d" with a controller number.
-inline void write_number_field(line_cursor& line, byte_value number) {
-  line.text(" p=");
-  line.dec(number, 3);
-}
-
 }  // namespace channel_voice
 
 // Each writes its event's fields after the label, reading the event's further bytes with
@@ -65,22 +59,6 @@ byte_value write_note(line_cursor& line, byte_value key, Read read) {
   show_byte_field(line, byte_fields<write_velocity_field>, velocity);
   if (key >= 0) show_byte_field(line, byte_fields<write_note_name_field>, key);
   return velocity;
-}
-
-inline void write_control_number(line_cursor& line, byte_value number) {
-  show_byte_field(line, byte_fields<channel_voice::write_number_field>, number);
-}
-
-// Control change: the controller's number, then its value and label, written out of line on a
-// cursor of its own, as its labels take more code than is worth inlining.
-void write_control_value(output_sink& sink, byte_value number, byte_value value);
-
-template <class Read>
-byte_value write_control(line_cursor& line, byte_value number, Read read) {
-  write_control_number(line, number);
-  byte_value value = read();
-  with_handed_over(line, [&] { write_control_value(line.sink(), number, value); });
-  return value;
 }
 
 inline byte_value write_program(line_cursor& line, byte_value program) {

@@ -1,9 +1,9 @@
+#include "decode/control.h"
+
 #include <array>
 #include <cstddef>
 #include <cstring>
 
-#include "decode/byte_fields.h"
-#include "decode/channel_voice.h"
 #include "decode/controller_labels.h"
 #include "decode/formatters.h"
 #include "decode/label_lookup.h"
@@ -50,33 +50,31 @@ bool has_annotations(int number) {
   return false;
 }
 
-// Room for a label and its suffix in one padded block.
-constexpr std::size_t label_block_size = 48;
-
-// What the line of a control change shows for a controller number, around its value. Most
-// labels have no value field and no annotation: for them the label and the suffix stand in one
-// padded block, written as one fixed copy.
+// What the line of a control change shows for a controller number, around its value.
 struct controller_layout {
   const char* label;
   label_layout label_form;
   text_span suffix;
   bool annotated;
-  char block[label_block_size];
-  std::size_t block_length;  // 0 where the label is written in parts
 };
 
 controller_layout controller_layout_of(int number) {
   bool named = number >= 0 && number < controller_count;
   const char* label = named ? controller_labels[number] : undefined_label;
-  controller_layout layout{label, layout_of(label), suffix_of(number), has_annotations(number), {},
-                           0};
+  return {label, layout_of(label), suffix_of(number), has_annotations(number)};
+}
+
+// The label and suffix in one block, where the label has no value field and no annotation and
+// both fit; else an empty block.
+control_change::label_block label_block_of(const controller_layout& layout) {
+  control_change::label_block block{};
   std::size_t length = layout.label_form.length + layout.suffix.length;
-  if (layout.label_form.field < 0 && !layout.annotated && length <= label_block_size) {
-    std::memcpy(layout.block, label, layout.label_form.length);
-    std::memcpy(layout.block + layout.label_form.length, layout.suffix.text, layout.suffix.length);
-    layout.block_length = length;
+  if (layout.label_form.field < 0 && !layout.annotated && length <= sizeof block.text) {
+    std::memcpy(block.text, layout.label, layout.label_form.length);
+    std::memcpy(block.text + layout.label_form.length, layout.suffix.text, layout.suffix.length);
+    block.length = length;
   }
-  return layout;
+  return block;
 }
 
 // The layouts of the controller numbers, found once: measuring and searching a label, and
@@ -107,13 +105,6 @@ void print_label(line_cursor& line, const controller_layout& layout, byte_value 
   line.bytes(layout.label + field + 2, layout.label_form.length - field - 2);
 }
 
-// " v=%3d " with the value.
-void write_value_field(line_cursor& line, byte_value value) {
-  line.text(" v=");
-  line.dec(value, 3);
-  line.chr(' ');
-}
-
 // The note that some controllers add for particular values; most add none.
 void print_annotation(byte_value number, byte_value value) {
   if (number == local_control_number) {
@@ -126,11 +117,17 @@ void print_annotation(byte_value number, byte_value value) {
 
 }  // namespace
 
-void write_control_value(output_sink& sink, byte_value number, byte_value value) {
+control_change::label_block_table control_change::make_label_blocks() {
+  label_block_table all{};
+  for (int number = 0; number <= controller_count; ++number) {
+    all[number] = label_block_of(controller_layout_of(number));
+  }
+  return all;
+}
+
+void write_controller_label(output_sink& sink, byte_value number, byte_value value) {
   line_cursor line(sink);
-  show_byte_field(line, byte_fields<write_value_field>, value);
   const controller_layout& layout = layout_for(number);
-  if (layout.block_length != 0) return line.padded_text(layout.block, layout.block_length);
   print_label(line, layout, value);
   if (layout.annotated) {
     line.hand_over();

@@ -118,8 +118,8 @@ class output_sink {
 //
 // An output_cursor makes sure of room before every field and may write any amount. A
 // line_cursor does it once, when it is made, at start_line() and whenever it takes the
-// position back, and then writes with no checks at all: it serves the event lines of channel messages, whose fields add
-// up to well under 256 bytes between one making of room and the next.
+// position back, and then writes with no checks at all: it serves the event lines of channel
+// messages, whose fields add up to well under 256 bytes between one making of room and the next.
 template <room_check check>
 class basic_cursor {
  public:

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "decode/channel_voice.h"
+#include "decode/control.h"
 #include "decode/formatters.h"
 #include "scan/block_read.h"
 #include "scan/event_line_fields.h"
@@ -118,9 +119,8 @@ void show_percussion_name(line_cursor& line, int status, byte_value key) {
 // The data of a system event, printed by its formatter, which reads and writes by itself.
 byte_value show_system_data(event_formatter show, byte_value first, window_cursor& window,
                             line_cursor& line) {
-  return with_handed_over(window, [&] {
-    return with_handed_over(line, [&] { return show(first, window.input()); });
-  });
+  return with_handed_over(
+      window, [&] { return with_handed_over(line, [&] { return show(first, window.input()); }); });
 }
 
 // An event with its own status byte; returns the last byte read.
@@ -173,7 +173,8 @@ bool list_event(track_walk& walk, total_time_column& column, window_cursor& wind
     return false;
   }
   walk.total_time += delta;
-  show_time(line, walk, column, static_cast<std::int32_t>(walk.total_mode ? walk.total_time : delta));
+  show_time(line, walk, column,
+            static_cast<std::int32_t>(walk.total_mode ? walk.total_time : delta));
   byte_value status = read_track_byte(window, line);
   byte_value last = status < 128 ? list_running_status_event(walk, status, window, line)
                                  : list_status_event(walk, status, window, line);
