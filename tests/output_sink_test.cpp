@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -44,7 +45,9 @@ TEST(OutputSink, DecimalFieldsMatchTheCFormat) {
                               2147483647, -1,
                               -9,         -10,
                               -999,       -1000,
-                              -8320,      -2147483647 - 1,
+                              -8320,      -9999,
+                              10000,      -10000,
+                              -2147483647 - 1,
                               LLONG_MAX,  LLONG_MIN + 1,
                               LLONG_MIN};
   for (long long value : values) {
@@ -131,6 +134,58 @@ TEST(OutputSink, CursorGoesOnAfterWhatOthersWroteMeanwhile) {
     line.text(" tail");
   });
   EXPECT_TRUE(text == "head end line\n" + others + " tail");
+}
+
+// Records what it is given and the largest block, which shows whether every block came from
+// within the sink's buffer of 64 KiB.
+class block_recorder final : public byte_writer {
+ public:
+  bool write(const char* data, std::size_t n) override {
+    text.append(data, n);
+    largest = std::max(largest, n);
+    return true;
+  }
+  std::string text;
+  std::size_t largest = 0;
+};
+
+// A line cursor makes room once per line and then writes unchecked: lines of up to 200 bytes
+// through one long-lived cursor, some with other text handed over in their middle, land byte
+// for byte across many flushes of the buffer, and never run past its end.
+TEST(OutputSink, LineCursorKeepsEveryLineAcrossFlushes) {
+  std::string expected;
+  const std::string label(48, 'l');
+  const std::string others(30000, 'o');
+  block_recorder writer;
+  {
+    output_sink sink(writer);
+    {
+      line_cursor line(sink);
+      for (int i = 0; i < 20000; ++i) {
+        line.start_line();
+        line.dec(i % 1000, 9);
+        line.chr(' ');
+        line.hex(i & 0xFF, 2);
+        line.bytes(label.data(), static_cast<std::size_t>(i % 49));
+        line.dec(i - 10000);
+        expected += c_decimal(i % 1000, 9) + " " + c_hex(i & 0xFF, 2) +
+                    label.substr(0, static_cast<std::size_t>(i % 49)) + std::to_string(i - 10000);
+        if (i % 997 == 0) {
+          line.hand_over();
+          sink.bytes(others.data(), others.size());
+          line.take_back();
+          expected += others;
+        }
+        line.padded_text("a padded block, of which 20 are kept", 20);
+        line.chr('\n');
+        expected += "a padded block, of w\n";
+      }
+    }
+    sink.flush();
+  }
+  EXPECT_LE(writer.largest, std::size_t{1} << 16);
+  ASSERT_EQ(writer.text.size(), expected.size());
+  EXPECT_TRUE(writer.text == expected);
 }
 
 }  // namespace
