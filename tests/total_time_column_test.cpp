@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "scan/output_sink.h"
 
@@ -43,11 +46,16 @@ TEST(TotalTimeColumn, EveryTotalPrintsAsTheCFormat) {
       3000000,
       3000001,
   };
+  // And a stride through the whole range, which lands on every length of total.
+  std::vector<std::int32_t> all(std::begin(totals), std::end(totals));
+  for (std::int64_t total = -3001; total <= INT32_MAX; total += 104729) {
+    all.push_back(static_cast<std::int32_t>(total));
+  }
   string_writer writer;
   output_sink sink(writer);
   total_time_column column;
   std::string expected;
-  for (std::int32_t total : totals) {
+  for (std::int32_t total : all) {
     {
       line_cursor line(sink);
       column.show(line, total);
