@@ -69,11 +69,8 @@ using percussion_field_table = std::array<percussion_field, percussion_key_count
 
 percussion_field_table make_percussion_fields();
 
-// The percussion fields, made once; inline, so that a drum note pays one test of the table's
-// guard rather than a call.
-inline const percussion_field_table& percussion_fields() {
-  static const percussion_field_table fields = make_percussion_fields();
-  return fields;
-}
+// The percussion fields, made when the program starts, so that a drum note pays no test of
+// whether they are made yet.
+inline const percussion_field_table percussion_fields = make_percussion_fields();
 
 }  // namespace seqlist

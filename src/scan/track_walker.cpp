@@ -86,7 +86,7 @@ void show_channel(line_cursor& line, int status, const char* label) {
 void show_percussion_name(line_cursor& line, int status, byte_value key) {
   constexpr int drum_note_on = 0x99;  // note-on on channel index 9
   if (status == drum_note_on && key >= first_percussion_key && key <= last_percussion_key) {
-    const percussion_field& field = percussion_fields()[key - first_percussion_key];
+    const percussion_field& field = percussion_fields[key - first_percussion_key];
     line.padded_text(field.text, field.length);
   }
 }
