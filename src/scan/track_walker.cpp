@@ -92,11 +92,9 @@ void show_percussion_name(line_cursor& line, int status, byte_value key) {
 }
 
 // The data of a channel event with its first byte, and the percussion name: the fields of the
-// formatter of its kind, on the line's own cursor. Returns the last byte read. Always inline,
-// though called from two places, so that both cursors stay in registers.
-[[gnu::always_inline]] inline byte_value show_channel_data(int status, byte_value first,
-                                                           window_cursor& window,
-                                                           line_cursor& line) {
+// formatter of its kind, on the line's own cursor. Returns the last byte read.
+byte_value show_channel_data(int status, byte_value first, window_cursor& window,
+                             line_cursor& line) {
   auto read = [&window, &line] { return read_track_byte(window, line); };
   // Notes, most of any listing, are tested for first: a jump through the table costs more.
   if (status < 0xB0) {
