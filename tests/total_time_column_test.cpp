@@ -1,6 +1,6 @@
 // The total-mode time column keeps the thousands of the last total as text: a run of totals
-// that stay within a thousand, cross one, jump, wrap past 32 bits and start small again prints
-// each exactly as "%9ld ".
+// that stay within a thousand, cross one, jump, wrap past 32 bits, climb through negative
+// thousands and start small again prints each exactly as "%9ld ".
 #include "scan/total_time_column.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +37,17 @@ TEST(TotalTimeColumn, EveryTotalPrintsAsTheCFormat) {
       1000000000,
       2147483647,
       -2147483647 - 1,
+      -2147483647,
+      -1000000001,
+      -1000000000,
+      -999999999,
+      -1000001,
+      -1000000,
+      -999999,
+      -2001,
+      -2000,
+      -1999,
+      -1001,
       -1000,
       -999,
       -1,
@@ -46,11 +57,13 @@ TEST(TotalTimeColumn, EveryTotalPrintsAsTheCFormat) {
       3000000,
       3000001,
   };
-  // And a stride through the whole range, which lands on every length of total.
+  // And a stride through the whole range, which lands on every length of total of either sign,
+  // and small steps up through negative thousands, where the magnitude falls.
   std::vector<std::int32_t> all(std::begin(totals), std::end(totals));
-  for (std::int64_t total = -3001; total <= INT32_MAX; total += 104729) {
+  for (std::int64_t total = INT32_MIN; total <= INT32_MAX; total += 104729) {
     all.push_back(static_cast<std::int32_t>(total));
   }
+  for (std::int32_t total = -3005; total < 1010; total += 7) all.push_back(total);
   string_writer writer;
   output_sink sink(writer);
   total_time_column column;

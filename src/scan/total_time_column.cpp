@@ -4,29 +4,24 @@
 
 namespace seqlist {
 
-void total_time_column::form_thousands(std::int32_t thousands) {
-  // "%6d" of the thousands as groups of three digits from the tables: the first group (the
-  // thousands of thousands, at most 2147) as "%3d", or as its thousand and "%03d" from 1000,
-  // unless there is none, then the rest.
-  thousand_ = static_cast<std::uint32_t>(thousands) * 1000;
-  std::int32_t high = thousands / 1000;
-  std::int32_t low = thousands % 1000;
-  char* p = text_;
-  if (high == 0) {
-    std::memcpy(p, "   ", 3);
-    std::memcpy(p + 3, number_text.decimal_triple[low], 3);
-    length_ = 6;
-    return;
+void total_time_column::form_thousands(std::int32_t total) {
+  std::uint64_t key = keyed_magnitude(total);
+  auto magnitude = static_cast<std::uint32_t>(key);  // 2^31 for the lowest total still fits
+  thousand_ = key - magnitude % 1000;
+  // "%6d" of the signed thousands, built from the right in groups of three digits, then
+  // stripped of leading zeros: the thousands are at least 1, so a digit other than 0 stops it.
+  char built[16];
+  char* const end = built + sizeof built;
+  char* p = end;
+  for (std::uint32_t thousands = magnitude / 1000; thousands > 0; thousands /= 1000) {
+    p -= 3;
+    std::memcpy(p, number_text.digit_triple[thousands % 1000], 3);
   }
-  if (high < 1000) {
-    std::memcpy(p, number_text.decimal_triple[high], 3);
-  } else {
-    *p++ = static_cast<char>('0' + high / 1000);
-    std::memcpy(p, number_text.digit_triple[high % 1000], 3);
-  }
-  p += 3;
-  std::memcpy(p, number_text.digit_triple[low], 3);
-  length_ = static_cast<std::size_t>(p + 3 - text_);
+  while (*p == '0') ++p;
+  if (total < 0) *--p = '-';
+  while (end - p < 6) *--p = ' ';
+  length_ = static_cast<std::size_t>(end - p);
+  std::memcpy(text_, p, length_);
 }
 
 }  // namespace seqlist
