@@ -5,19 +5,37 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
+#include <system_error>
 
 namespace seqlist::testing {
 namespace {
 
-const std::string& scratch_dir() {
-  static const std::string dir = [] {
+// A directory of this test process's own, removed with all it holds when the process ends.
+class scratch_directory {
+ public:
+  scratch_directory() {
     char tmpl[] = "/tmp/seqlist-test-XXXXXX";
     const char* made = mkdtemp(tmpl);
-    return std::string(made ? made : "/tmp");
-  }();
-  return dir;
+    if (made == nullptr) throw std::runtime_error("cannot make a scratch directory");
+    path_ = made;
+  }
+  ~scratch_directory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+const std::string& scratch_dir() {
+  static const scratch_directory dir;
+  return dir.path();
 }
 
 std::string read_file(const std::string& path) {
