@@ -12,4 +12,8 @@ extern const char* const channel_status_labels[7];
 // Labels of the system statuses 0xF0 to 0xFF, by low four bits.
 extern const char* const system_status_labels[16];
 
+// The Japanese ones among them in UTF-8, as in a listing converted from Shift_JIS; null for the
+// labels without Japanese.
+extern const char* const system_status_labels_utf8[16];
+
 }  // namespace seqlist

@@ -1,0 +1,21 @@
+#include "build/build_context.h"
+
+namespace seqlist::build {
+
+void put_variable_length(midi_writer& out, std::uint32_t value) {
+  int shift = 28;
+  while (shift > 0 && (value >> shift) == 0) shift -= 7;
+  for (; shift > 0; shift -= 7)
+    out.put(static_cast<std::uint8_t>(0x80 | ((value >> shift) & 0x7F)));
+  out.put(static_cast<std::uint8_t>(value & 0x7F));
+}
+
+void put_big_endian32(midi_writer& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.put(static_cast<std::uint8_t>(value >> shift));
+}
+
+bool take_cant_read(line_reader& r) {
+  return r.take("seqlist:can't read\n");
+}
+
+}  // namespace seqlist::build

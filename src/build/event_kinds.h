@@ -1,0 +1,40 @@
+// The data fields of each kind of event, shared by the lines with a status of their own and
+// those under running status.
+#pragma once
+
+#include "build/build_context.h"
+
+namespace seqlist::build {
+
+// A field of a data byte: its key ("k=x") and whether its value is hexadecimal.
+struct field_form {
+  const char* key;
+  bool hex;
+};
+
+// Reads a data byte's field; -1 where it shows a missing byte.
+int read_byte_field(line_reader& r, field_form form, const char* what);
+
+// The first data byte of an event: read after its status byte, where a track end may come
+// before it, or under running status from the status position, where it is below 128.
+int read_first_byte(build_context& ctx, line_reader& r, field_form form, bool running);
+
+// The fields of a channel message of `status`.
+void build_channel_fields(build_context& ctx, line_reader& r, int status, bool running);
+
+// The fields of a system event of `status` (0xF0 to 0xFF).
+void build_system_fields(build_context& ctx, line_reader& r, int status, bool running);
+
+// The data of an exclusive event (0xF0 or 0xF7) of the listed `length`, and its length.
+void build_exclusive_fields(build_context& ctx, line_reader& r, int length, bool running);
+
+// The fields of a meta event of `type`, from its length on.
+void build_meta_fields(build_context& ctx, line_reader& r, int type);
+
+// Writes the length of an event's data: as listed under --keep-lengths or where it counts the
+// data shown, else the count as a variable-length quantity (at most 127 under running status,
+// where the length byte stands in status position).
+void write_data_length(build_context& ctx, const line_reader& r, int listed, std::size_t count,
+                       bool running);
+
+}  // namespace seqlist::build

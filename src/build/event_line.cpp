@@ -1,0 +1,113 @@
+#include "build/event_line.h"
+
+#include <cstring>
+#include <string>
+
+#include "build/event_kinds.h"
+#include "build/track_ends.h"
+#include "tables/status_labels.h"
+
+namespace seqlist::build {
+namespace {
+
+bool is_channel_status(int status) {
+  return status >= 0x80 && status <= 0xEF;
+}
+
+// A system status after which a data byte in status position starts another event of its kind.
+bool carries_running_status(int status) {
+  return status == 0xF0 || status == 0xF5 || status == 0xF7 || status == 0xFF;
+}
+
+// The time column: the delta time, or in total mode the running total of the track, which
+// wraps in 32 bits as the listing's does.
+void build_time(build_context& ctx, line_reader& r) {
+  r.skip_blanks();
+  std::int64_t time = r.decimal("the time");
+  if (time < INT32_MIN || time > INT32_MAX) r.fail("the time does not fit in 32 bits");
+  auto value = static_cast<std::uint32_t>(time);
+  std::uint32_t delta = ctx.total_mode ? value - ctx.last_time : value;
+  ctx.last_time = value;
+  put_variable_length(ctx.out, delta);
+  if (!r.take(" ")) r.fail("expected a blank after the time");
+}
+
+int channel_label_index(line_reader& r) {
+  for (int i = 0; i < 7; ++i) {
+    if (r.take(channel_status_labels[i])) return i;
+  }
+  r.fail("expected the label of a channel message");
+}
+
+// The system status whose label comes next, in Shift_JIS or converted to UTF-8. The three
+// undefined statuses share a label, which stands for the first of them.
+int system_status(line_reader& r) {
+  for (int i = 0; i < 16; ++i) {
+    const char* utf8 = system_status_labels_utf8[i];
+    if (r.take(system_status_labels[i]) || (utf8 != nullptr && r.take(utf8))) return 0xF0 + i;
+  }
+  r.fail("expected the label of an event");
+}
+
+void build_channel_event(build_context& ctx, line_reader& r) {
+  std::int64_t channel = r.hex("the channel");
+  if (channel > 0xF) r.fail("the channel is not 0 to f");
+  r.skip_blanks();
+  if (r.take("-----")) {
+    if (!is_channel_status(ctx.last_status) || (ctx.last_status & 0x0F) != channel) {
+      r.fail("no message on this channel for running status to continue");
+    }
+    return build_channel_fields(ctx, r, ctx.last_status, true);
+  }
+  int status = (channel_label_index(r) + 8) << 4 | static_cast<int>(channel);
+  ctx.out.put(static_cast<std::uint8_t>(status));
+  ctx.last_status = status;
+  build_channel_fields(ctx, r, status, false);
+}
+
+void build_running_system_event(build_context& ctx, line_reader& r) {
+  if (carries_running_status(ctx.last_status)) {
+    return build_system_fields(ctx, r, ctx.last_status, true);
+  }
+  if (is_channel_status(ctx.last_status)) {
+    r.fail("running status after a channel message is written ch=N -----");
+  }
+  r.expect("running status error", "running status error or the fields of an event");
+  int byte = byte_from_hex(r.hex("the byte"), r, "the byte");
+  if (byte >= 128) r.fail("a byte in status position of 128 or more is a status");
+  ctx.data(byte);
+}
+
+void build_status_event(build_context& ctx, line_reader& r) {
+  int status = system_status(r);
+  ctx.out.put(static_cast<std::uint8_t>(status));
+  ctx.last_status = status;
+  build_system_fields(ctx, r, status, false);
+}
+
+}  // namespace
+
+bool build_event_line(build_context& ctx) {
+  line_reader r(ctx.in.pos(), ctx.in.end());
+  take_track_ends(ctx, r, read_point::delta_time);
+  if (r.at_end()) {
+    ctx.in.advance_to(r.pos());
+    return false;
+  }
+  build_time(ctx, r);
+  take_track_ends(ctx, r, read_point::field);
+  if (r.take("ch=")) {
+    build_channel_event(ctx, r);
+  } else if (r.take("---- -----")) {
+    build_running_system_event(ctx, r);
+  } else {
+    build_status_event(ctx, r);
+  }
+  // The rest of the line names what the bytes mean.
+  if (!r.skip_line() && !ctx.in.at_end()) r.fail("the line is too long");
+  if (ctx.track_ends_after_event) close_track(ctx);
+  ctx.in.advance_to(r.pos());
+  return true;
+}
+
+}  // namespace seqlist::build

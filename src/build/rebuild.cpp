@@ -1,0 +1,26 @@
+#include "build/rebuild.h"
+
+#include "build/header_lines.h"
+#include "build/listing_input.h"
+#include "build/track_ends.h"
+#include "build/track_lines.h"
+
+namespace seqlist::build {
+
+void rebuild(byte_source& listing, midi_store& store, rebuild_options options) {
+  listing_input in(listing);
+  midi_writer out(store);
+  build_context ctx(in, out, options);
+  try {
+    if (build_header(ctx)) build_tracks(ctx);
+  } catch (const file_ended&) {
+    // The listing shows where the file ended; what it shows after that are no bytes.
+    close_track(ctx);
+  } catch (const listing_error& error) {
+    throw rebuild_error{in.line_of(error.where), error.message};
+  }
+  finish_wrapper(ctx);
+  out.flush();
+}
+
+}  // namespace seqlist::build

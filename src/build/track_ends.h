@@ -1,0 +1,22 @@
+// The track-end lines, which the walk prints whenever it reads a byte past a track's declared
+// length: at the start of a line or inside an event line.
+#pragma once
+
+#include "build/build_context.h"
+
+namespace seqlist::build {
+
+// Takes the track-end lines that stand where the walk read a byte. The first after a chunk
+// line ends that track; while tracks remain it abandons the event (raising track_ended), and
+// after the last track the lines only mark bytes past its end, which stay in the event.
+void take_track_ends(build_context& ctx, line_reader& r, read_point where);
+
+// Ends the track being written: in the default mode its length field gets the count of its
+// bytes. `at` is a position on the line, for messages.
+void close_track(build_context& ctx);
+
+// Ends a track that a track-end line ended by count: under --keep-lengths the bytes the listing
+// did not show are written as stand-ins up to its declared length.
+void close_abandoned_track(build_context& ctx, const track_ended& end);
+
+}  // namespace seqlist::build
