@@ -33,6 +33,9 @@ struct build_context {
   bool track_ends_after_event = false;
   std::int64_t length_field_at = 0;  // offset of its length field
   std::int32_t declared_length = 0;
+  // Under --keep-lengths, bytes of the last track that its track-end line at the start of the
+  // current line kept from view: continuation bytes of the delta time read there.
+  std::int64_t hidden_delta_bytes = 0;
   int last_status = 0;
   std::uint32_t last_time = 0;  // the time column of the last event, in total mode
 
@@ -54,8 +57,9 @@ struct build_context {
 };
 
 // Writes `value` as a variable-length quantity: seven bits a byte, high groups first, every
-// byte but the last with its top bit set; the fewest bytes that hold it.
-void put_variable_length(midi_writer& out, std::uint32_t value);
+// byte but the last with its top bit set; the fewest bytes that hold it, or `length` bytes
+// when that is more, the first of them 0x80.
+void put_variable_length(midi_writer& out, std::uint32_t value, std::int64_t length = 0);
 
 // Writes a 32-bit number, high byte first.
 void put_big_endian32(midi_writer& out, std::uint32_t value);

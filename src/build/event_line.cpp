@@ -20,15 +20,15 @@ bool carries_running_status(int status) {
 }
 
 // The time column: the delta time, or in total mode the running total of the track, which
-// wraps in 32 bits as the listing's does.
-void build_time(build_context& ctx, line_reader& r) {
+// wraps in 32 bits as the listing's does. It is written in at least `length` bytes.
+void build_time(build_context& ctx, line_reader& r, std::int64_t length) {
   r.skip_blanks();
   std::int64_t time = r.decimal("the time");
   if (time < INT32_MIN || time > INT32_MAX) r.fail("the time does not fit in 32 bits");
   auto value = static_cast<std::uint32_t>(time);
   std::uint32_t delta = ctx.total_mode ? value - ctx.last_time : value;
   ctx.last_time = value;
-  put_variable_length(ctx.out, delta);
+  put_variable_length(ctx.out, delta, length);
   if (!r.take(" ")) r.fail("expected a blank after the time");
 }
 
@@ -89,12 +89,15 @@ void build_status_event(build_context& ctx, line_reader& r) {
 
 bool build_event_line(build_context& ctx) {
   line_reader r(ctx.in.pos(), ctx.in.end());
-  take_track_ends(ctx, r, read_point::delta_time);
+  ctx.hidden_delta_bytes = 0;
+  std::int64_t delta_bytes = delta_bytes_read(ctx, take_track_ends(ctx, r, read_point::delta_time));
   if (r.at_end()) {
+    // The walk ended reading a delta time: the last of the lines was the end of the file.
+    for (std::int64_t i = 1; i < delta_bytes; ++i) ctx.out.put(0x80);
     ctx.in.advance_to(r.pos());
     return false;
   }
-  build_time(ctx, r);
+  build_time(ctx, r, delta_bytes);
   take_track_ends(ctx, r, read_point::field);
   if (r.take("ch=")) {
     build_channel_event(ctx, r);

@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "build/event_data.h"
 #include "build/event_kinds.h"
 #include "build/track_ends.h"
 #include "tables/meta_labels.h"
@@ -46,6 +47,24 @@ void read_data_bytes(line_reader& r, std::vector<std::uint8_t>& bytes) {
   if (!r.at_line_end() && !r.at_end()) r.fail("expected a data byte in hex");
 }
 
+// True when the line ends the listing: then the walk ended with this event, and data bytes of
+// 0xFF at its end may be the listing's stand-ins for bytes past the end of the file.
+bool ends_listing(const build_context& ctx, const line_reader& r) {
+  return ctx.in.at_end() && r.at_line_end() && r.pos() + 1 == ctx.in.end();
+}
+
+// Where the listing ends with this event and its data end in bytes of 0xFF, these are taken as
+// missing, which lists the same as any other reading: the rebuilt file ends before them.
+bool drop_missing_bytes(const build_context& ctx, const line_reader& r,
+                        std::vector<std::uint8_t>& bytes, int length) {
+  if (bytes.size() != static_cast<std::size_t>(length) || !ends_listing(ctx, r)) return false;
+  std::size_t kept = bytes.size();
+  while (kept > 0 && bytes[kept - 1] == 0xFF) --kept;
+  if (kept == bytes.size()) return false;
+  bytes.resize(kept);
+  return true;
+}
+
 }  // namespace
 
 void build_meta_fields(build_context& ctx, line_reader& r, int type) {
@@ -54,18 +73,13 @@ void build_meta_fields(build_context& ctx, line_reader& r, int type) {
   int length = read_byte_field(r, {"l=x", true}, "the length");
   if (length < 0) throw file_ended{};
   r.take(" ");
-  try {
-    take_track_ends(ctx, r, read_point::meta_data);
-  } catch (const track_ended&) {
-    ctx.out.put(static_cast<std::uint8_t>(length));
-    throw;
-  }
+  event_data data(ctx, length);
+  read_event_data(data, [&] { take_track_ends(ctx, r, read_point::meta_data); });
   std::string_view label;
   if (!r.take_bytes(label_length, label) || !is_meta_label(label)) {
     r.fail("expected the label of a meta event");
   }
-  std::vector<std::uint8_t>& bytes = ctx.event_bytes;
-  bytes.clear();
+  std::vector<std::uint8_t> bytes;
   if (form_of(type) == meta_data_form::text) {
     std::string_view text = read_text(r, length);
     bytes.assign(text.begin(), text.end());
@@ -77,8 +91,13 @@ void build_meta_fields(build_context& ctx, line_reader& r, int type) {
   } else {
     read_data_bytes(r, bytes);
   }
-  write_data_length(ctx, r, length, bytes.size(), false);
-  ctx.out.put(bytes.data(), bytes.size());
+  bool missing = drop_missing_bytes(ctx, r, bytes, length);
+  data.add(bytes.data(), bytes.size());
+  if (missing) {
+    data.write_cut_short();
+    throw file_ended{};
+  }
+  data.finish(r, false);
 }
 
 }  // namespace seqlist::build

@@ -1,3 +1,4 @@
+#include "build/event_data.h"
 #include "build/event_kinds.h"
 #include "build/track_ends.h"
 
@@ -6,13 +7,6 @@ namespace {
 
 constexpr field_form length_field{"l=", false};
 constexpr field_form hex_byte_field{"x", true};
-
-// The event's bytes as the listing shows them, when it is cut short: its listed length and the
-// bytes shown before the cut.
-void write_as_listed(build_context& ctx, int length, const std::vector<std::uint8_t>& bytes) {
-  ctx.out.put(static_cast<std::uint8_t>(length));
-  ctx.out.put(bytes.data(), bytes.size());
-}
 
 }  // namespace
 
@@ -28,30 +22,17 @@ void write_data_length(build_context& ctx, const line_reader& r, int listed, std
 
 void build_exclusive_fields(build_context& ctx, line_reader& r, int length, bool running) {
   if (length < 0) throw file_ended{};
-  std::vector<std::uint8_t>& bytes = ctx.event_bytes;
-  bytes.clear();
-  bool missing = false;
-  try {
+  event_data data(ctx, length);
+  read_event_data(data, [&] {
     for (;;) {
       take_track_ends(ctx, r, read_point::field);
-      if (!r.at_hex()) break;
+      if (!r.at_hex()) return;
       int byte = byte_from_hex(r.hex("an exclusive byte"), r, "an exclusive byte");
-      if (byte < 0) {
-        missing = true;
-        break;
-      }
-      bytes.push_back(static_cast<std::uint8_t>(byte));
+      if (byte < 0) throw file_ended{};
+      data.add(static_cast<std::uint8_t>(byte));
     }
-  } catch (const track_ended&) {
-    write_as_listed(ctx, length, bytes);
-    throw;
-  }
-  if (missing) {
-    write_as_listed(ctx, length, bytes);
-    throw file_ended{};
-  }
-  write_data_length(ctx, r, length, bytes.size(), running);
-  ctx.out.put(bytes.data(), bytes.size());
+  });
+  data.finish(r, running);
 }
 
 void build_system_fields(build_context& ctx, line_reader& r, int status, bool running) {

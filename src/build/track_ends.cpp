@@ -1,5 +1,6 @@
 #include "build/track_ends.h"
 
+#include <algorithm>
 #include <string>
 
 namespace seqlist::build {
@@ -8,7 +9,11 @@ namespace {
 constexpr std::string_view end_line_start = "---------- track ";
 
 // The most bytes the listing can keep from view at a track end, and the byte that stands in
-// for them: continuation bytes of a delta time of at most four bytes, or a meta event's data.
+// for them: continuation bytes of a delta time, or a meta event's data. Any number of bytes
+// with the top bit set may run into a track's end; past this many a declared length is taken
+// to be wrong rather than written out.
+constexpr std::int64_t max_hidden_delta_bytes = 1 << 16;
+
 struct hidden_bytes {
   std::int64_t most;
   std::uint8_t stand_in;
@@ -17,7 +22,7 @@ struct hidden_bytes {
 hidden_bytes hidden_at(read_point where) {
   switch (where) {
     case read_point::delta_time:
-      return {3, 0x80};
+      return {max_hidden_delta_bytes, 0x80};
     case read_point::meta_data:
       return {255, 0x00};
     default:
@@ -25,10 +30,51 @@ hidden_bytes hidden_at(read_point where) {
   }
 }
 
+// What the track lacks of its declared length.
+std::int64_t missing_bytes(const build_context& ctx) {
+  return std::int64_t{ctx.declared_length} - ctx.track_bytes();
+}
+
+// Writes stand-ins for bytes of the track that the listing kept from view, where the walk read
+// them at `where`; `line` is the track-end line, for the message when there are too many.
+void write_hidden_bytes(build_context& ctx, std::int64_t missing, read_point where,
+                        const char* line) {
+  hidden_bytes hidden = hidden_at(where);
+  if (missing > hidden.most) {
+    throw listing_error{line, "the track ends " + std::to_string(missing) +
+                                  " bytes before its declared length"};
+  }
+  for (; missing > 0; --missing) ctx.out.put(hidden.stand_in);
+}
+
+// The last track's end under --keep-lengths. Inside an event every byte of the track is shown
+// before the end, so one that falls short holds bytes the listing cannot show where they were
+// (a delta time written in more bytes than it needs); at the start of a line the bytes it lacks
+// are the continuation bytes of the delta time being read.
+void close_last_track_as_listed(build_context& ctx, read_point where, const char* line) {
+  std::int64_t missing = std::max<std::int64_t>(missing_bytes(ctx), 0);
+  if (where != read_point::delta_time && missing > 0) {
+    throw listing_error{line, "the track's events come to " + std::to_string(missing) +
+                                  " bytes less than its declared length"};
+  }
+  if (missing > max_hidden_delta_bytes) {
+    throw listing_error{line, "the track ends " + std::to_string(missing) +
+                                  " bytes before its declared length"};
+  }
+  ctx.hidden_delta_bytes = missing;
+  close_track(ctx);
+}
+
 }  // namespace
 
-void take_track_ends(build_context& ctx, line_reader& r, read_point where) {
-  while (r.starts_with(end_line_start)) {
+std::int64_t delta_bytes_read(const build_context& ctx, int run) {
+  if (!ctx.options.keep_lengths || run == 0) return 0;
+  return ctx.hidden_delta_bytes + run;
+}
+
+int take_track_ends(build_context& ctx, line_reader& r, read_point where) {
+  int run = 0;
+  for (; r.starts_with(end_line_start); ++run) {
     const char* line = r.pos();
     r.take(end_line_start);
     r.decimal("the track number");
@@ -38,12 +84,15 @@ void take_track_ends(build_context& ctx, line_reader& r, read_point where) {
     if (!ctx.track_open || ctx.track_ends_after_event) continue;
     // The last track: what follows are bytes past its end. In the default mode a track that
     // ends inside an event takes the whole event.
-    if (where == read_point::delta_time || ctx.options.keep_lengths) {
+    if (ctx.options.keep_lengths) {
+      close_last_track_as_listed(ctx, where, line);
+    } else if (where == read_point::delta_time) {
       close_track(ctx);
     } else {
       ctx.track_ends_after_event = true;
     }
   }
+  return run;
 }
 
 void close_track(build_context& ctx) {
@@ -61,15 +110,7 @@ void close_track(build_context& ctx) {
 }
 
 void close_abandoned_track(build_context& ctx, const track_ended& end) {
-  if (ctx.options.keep_lengths) {
-    std::int64_t missing = std::int64_t{ctx.declared_length} - ctx.track_bytes();
-    hidden_bytes hidden = hidden_at(end.where);
-    if (missing > hidden.most) {
-      throw listing_error{end.line, "the track ends " + std::to_string(missing) +
-                                        " bytes before its declared length"};
-    }
-    for (; missing > 0; --missing) ctx.out.put(hidden.stand_in);
-  }
+  if (ctx.options.keep_lengths) write_hidden_bytes(ctx, missing_bytes(ctx), end.where, end.line);
   close_track(ctx);
 }
 

@@ -1,0 +1,31 @@
+#include "support/rebuild_bytes.h"
+
+#include "build/rebuild.h"
+#include "scan/byte_input.h"
+
+namespace seqlist::testing {
+
+rebuilt rebuild_listing(const std::string& listing, bool keep_lengths) {
+  memory_source source(reinterpret_cast<const std::uint8_t*>(listing.data()), listing.size());
+  build::memory_store store;
+  rebuilt result;
+  try {
+    build::rebuild(source, store, build::rebuild_options{keep_lengths});
+    result.ok = true;
+    result.file = std::move(store.bytes);
+  } catch (const build::rebuild_error& error) {
+    result.line = error.line;
+    result.message = error.message;
+  }
+  return result;
+}
+
+round_trip list_rebuild_list(const bytes& file, int total_mode, bool keep_lengths) {
+  round_trip trip;
+  trip.first = list_bytes(file, total_mode);
+  trip.rebuild = rebuild_listing(trip.first.text, keep_lengths);
+  if (trip.rebuild.ok) trip.again = list_bytes(trip.rebuild.file, total_mode);
+  return trip;
+}
+
+}  // namespace seqlist::testing
