@@ -3,6 +3,8 @@
 // and wherever it accepts a listing at all, the rebuilt file lists the same.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "fixtures/hostile_files.h"
 #include "sample/sample_midi.h"
 #include "support/rebuild_bytes.h"
@@ -36,14 +38,50 @@ bool expect_fixpoint(const bytes& file, int total_mode, const std::string& what)
   return true;
 }
 
+// The fixtures whose listings cannot hold all of their bytes, and why.
+const std::map<std::string, std::string> not_all_shown = {
+    {"empty", "no header: nothing but the fatal stop is listed"},
+    {"three-bytes", "no header: nothing but the fatal stop is listed"},
+    {"header-length-0", "bytes after a fatal stop"},
+    {"header-length-255-cut-short", "bytes after a fatal stop"},
+    {"second-header-for-a-track", "bytes after a fatal stop"},
+    {"foreign-id-at-track-1", "bytes after a fatal stop"},
+    {"raw-bytes-id", "bytes after a fatal stop"},
+    {"meta-past-track-end", "an event abandoned at a track end"},
+    {"status-f9-at-end", "F4, F9 and FD share one label"},
+    {"status-fd-at-end", "F4, F9 and FD share one label"},
+};
+
 TEST(RoundTrip, FixturesComeBackByteForByte) {
   for (const hostile_file& f : round_trip_inputs()) {
+    bool exact = not_all_shown.count(f.name) == 0;
     for (int total_mode : {0, 1}) {
+      std::string what = f.name + " (mode " + std::to_string(total_mode) + ")";
+      if (!exact) {
+        expect_fixpoint(f.file, total_mode, what);
+        continue;
+      }
       round_trip trip = list_rebuild_list(f.file, total_mode, true);
-      ASSERT_TRUE(trip.rebuild.ok) << f.name << ": line " << trip.rebuild.line << ": "
+      ASSERT_TRUE(trip.rebuild.ok) << what << ": line " << trip.rebuild.line << ": "
                                    << trip.rebuild.message;
-      EXPECT_EQ(trip.rebuild.file, f.file) << f.name << " (mode " << total_mode << ")";
-      EXPECT_EQ(trip.again.text, trip.first.text) << f.name;
+      EXPECT_EQ(hex_of(trip.rebuild.file), hex_of(f.file)) << what;
+    }
+  }
+}
+
+// A file whose lengths all agree with its data comes back from the default mode too, which
+// computes every length.
+TEST(RoundTrip, ConsistentFilesComeBackWithComputedLengths) {
+  const bytes files[] = {
+      sample::sample_midi(),
+      midi_file({{0x00, 0xFF, 0x01, 0x01, 'a', 0x00, 0x03, 0x02, 'b', 'c'},
+                 {0x00, 0xF0, 0x02, 0x7D, 0xF7, 0x00, 0x01, 0xF7, 0x00, 0xFF, 0x2F, 0x00}}),
+  };
+  for (const bytes& file : files) {
+    for (int total_mode : {0, 1}) {
+      round_trip trip = list_rebuild_list(file, total_mode, false);
+      ASSERT_TRUE(trip.rebuild.ok) << trip.rebuild.message;
+      EXPECT_EQ(hex_of(trip.rebuild.file), hex_of(file));
     }
   }
 }
