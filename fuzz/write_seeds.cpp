@@ -1,5 +1,6 @@
-// Writes the fuzzer's seed corpus into the directory named by its argument: every bad-input
-// fixture of the tests and the shipped sample, one file each.
+// Writes the fuzzers' seed corpus into the directory named by its argument: every bad-input
+// fixture of the tests and the shipped sample, one file each, and each one's listings in both
+// time modes, as seeds of listings for the rebuild's target.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,15 @@ int main(int argc, char** argv) {
   std::vector<seqlist::testing::hostile::hostile_file> seeds =
       seqlist::testing::hostile::hostile_files();
   seeds.push_back({"sample", seqlist::sample::sample_midi(), "", 0});
+  std::vector<seqlist::testing::hostile::hostile_file> listings;
+  for (const auto& seed : seeds) {
+    for (int total_mode : {0, 1}) {
+      std::string text = seqlist::testing::list_bytes(seed.file, total_mode).text;
+      listings.push_back({seed.name + (total_mode ? "-total.lst" : ".lst"),
+                          seqlist::testing::bytes(text.begin(), text.end()), "", 0});
+    }
+  }
+  seeds.insert(seeds.end(), listings.begin(), listings.end());
   for (const auto& seed : seeds) {
     if (!write_seed(dir / seed.name, seed.file)) {
       std::fprintf(stderr, "can't write %s\n", (dir / seed.name).c_str());
