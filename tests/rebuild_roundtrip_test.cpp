@@ -62,8 +62,8 @@ TEST(RoundTrip, FixturesComeBackByteForByte) {
         continue;
       }
       round_trip trip = list_rebuild_list(f.file, total_mode, true);
-      ASSERT_TRUE(trip.rebuild.ok) << what << ": line " << trip.rebuild.line << ": "
-                                   << trip.rebuild.message;
+      ASSERT_TRUE(trip.rebuild.ok)
+          << what << ": line " << trip.rebuild.line << ": " << trip.rebuild.message;
       EXPECT_EQ(hex_of(trip.rebuild.file), hex_of(f.file)) << what;
     }
   }

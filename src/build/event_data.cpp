@@ -4,8 +4,7 @@
 
 namespace seqlist::build {
 
-event_data::event_data(build_context& ctx, int listed_length)
-    : ctx_(ctx), listed_(listed_length) {
+event_data::event_data(build_context& ctx, int listed_length) : ctx_(ctx), listed_(listed_length) {
   ctx_.event_bytes.clear();
   if (ctx_.options.keep_lengths) ctx_.out.put(static_cast<std::uint8_t>(listed_));
 }

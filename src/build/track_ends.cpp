@@ -41,8 +41,8 @@ void write_hidden_bytes(build_context& ctx, std::int64_t missing, read_point whe
                         const char* line) {
   hidden_bytes hidden = hidden_at(where);
   if (missing > hidden.most) {
-    throw listing_error{line, "the track ends " + std::to_string(missing) +
-                                  " bytes before its declared length"};
+    throw listing_error{
+        line, "the track ends " + std::to_string(missing) + " bytes before its declared length"};
   }
   for (; missing > 0; --missing) ctx.out.put(hidden.stand_in);
 }
@@ -58,8 +58,8 @@ void close_last_track_as_listed(build_context& ctx, read_point where, const char
                                   " bytes less than its declared length"};
   }
   if (missing > max_hidden_delta_bytes) {
-    throw listing_error{line, "the track ends " + std::to_string(missing) +
-                                  " bytes before its declared length"};
+    throw listing_error{
+        line, "the track ends " + std::to_string(missing) + " bytes before its declared length"};
   }
   ctx.hidden_delta_bytes = missing;
   close_track(ctx);
