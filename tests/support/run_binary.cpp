@@ -33,6 +33,28 @@ class scratch_directory {
   std::string path_;
 };
 
+std::string shell_quote(const std::string& s) {
+  std::string quoted = "'";
+  for (char c : s) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// Runs `binary` with `args` in the scratch directory, standard input from `input_path`.
+command_result run_in_scratch(const char* binary, const std::vector<std::string>& args,
+                              const std::string& input_path) {
+  std::string out_path = scratch_dir() + "/stdout";
+  std::string err_path = scratch_dir() + "/stderr";
+  std::string command = "cd " + shell_quote(scratch_dir()) + " && " + shell_quote(binary);
+  for (const std::string& arg : args) command += " " + shell_quote(arg);
+  command +=
+      " >" + shell_quote(out_path) + " 2>" + shell_quote(err_path) + " <" + shell_quote(input_path);
+  int raw = std::system(command.c_str());
+  int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  return {read_file(out_path), read_file(err_path), status};
+}
+
+}  // namespace
+
 const std::string& scratch_dir() {
   static const scratch_directory dir;
   return dir.path();
@@ -43,14 +65,6 @@ std::string read_file(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-std::string shell_quote(const std::string& s) {
-  std::string quoted = "'";
-  for (char c : s) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-}  // namespace
-
 std::string write_scratch_file(const std::string& name, const bytes& content) {
   std::string path = scratch_dir() + "/" + name;
   std::ofstream file(path, std::ios::binary);
@@ -60,14 +74,11 @@ std::string write_scratch_file(const std::string& name, const bytes& content) {
 }
 
 command_result run_seqlist(const std::vector<std::string>& args) {
-  std::string out_path = scratch_dir() + "/stdout";
-  std::string err_path = scratch_dir() + "/stderr";
-  std::string command = "cd " + shell_quote(scratch_dir()) + " && " + shell_quote(SEQLIST_BINARY);
-  for (const std::string& arg : args) command += " " + shell_quote(arg);
-  command += " >" + shell_quote(out_path) + " 2>" + shell_quote(err_path) + " </dev/null";
-  int raw = std::system(command.c_str());
-  int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-  return {read_file(out_path), read_file(err_path), status};
+  return run_in_scratch(SEQLIST_BINARY, args, "/dev/null");
+}
+
+command_result run_seqbuild(const std::vector<std::string>& args, const bytes& input) {
+  return run_in_scratch(SEQBUILD_BINARY, args, write_scratch_file("stdin", input));
 }
 
 }  // namespace seqlist::testing

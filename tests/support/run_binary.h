@@ -17,6 +17,15 @@ struct command_result {
 // Runs seqlist with `args` (not including the program name) from a scratch directory.
 command_result run_seqlist(const std::vector<std::string>& args);
 
+// Runs seqbuild the same way, with `input` as its standard input.
+command_result run_seqbuild(const std::vector<std::string>& args, const bytes& input = {});
+
+// The scratch directory the commands run in.
+const std::string& scratch_dir();
+
+// The contents of a file, or "" when there is none.
+std::string read_file(const std::string& path);
+
 // A file written into the scratch directory; returns its path.
 std::string write_scratch_file(const std::string& name, const bytes& content);
 

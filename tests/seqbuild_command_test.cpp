@@ -1,0 +1,101 @@
+// The seqbuild command as users run it: its options and exit statuses, files and standard
+// streams, and what it leaves behind when a listing cannot be read.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "sample/sample_midi.h"
+#include "support/run_binary.h"
+
+namespace seqlist::testing {
+namespace {
+
+std::string sample_listing() {
+  return read_file(std::string(SEQLIST_SOURCE_DIR) + "/samples/sample.lst");
+}
+
+bytes as_bytes(const std::string& text) {
+  return bytes(text.begin(), text.end());
+}
+
+std::string as_text(const bytes& b) {
+  return std::string(b.begin(), b.end());
+}
+
+// The names in the scratch directory that the rebuild may have left: hidden temporary files.
+std::vector<std::string> leftovers() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(scratch_dir())) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind(".seqbuild-", 0) == 0) names.push_back(name);
+  }
+  return names;
+}
+
+TEST(SeqbuildCommand, UsageErrorsExitWithStatus2) {
+  const std::vector<std::vector<std::string>> bad = {
+      {}, {"only-one"}, {"a", "b", "c"}, {"--keep", "a", "b"}, {"-x", "a", "b"}};
+  for (const auto& args : bad) {
+    command_result result = run_seqbuild(args);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("usage: seqbuild [--keep-lengths] LISTING OUTPUT"),
+              std::string::npos);
+  }
+}
+
+TEST(SeqbuildCommand, HelpAndVersion) {
+  command_result help = run_seqbuild({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("usage: seqbuild [--keep-lengths] LISTING OUTPUT\n", 0), 0u);
+  command_result version = run_seqbuild({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "seqbuild " SEQLIST_VERSION "\n");
+}
+
+TEST(SeqbuildCommand, RebuildsFromFilesAndStandardStreams) {
+  std::string listing = write_scratch_file("sample.lst", as_bytes(sample_listing()));
+  std::string expected = as_text(sample::sample_midi());
+  for (const char* keep : {"--keep-lengths", "-k", "--"}) {
+    command_result to_file = run_seqbuild({keep, listing, "out.mid"});
+    EXPECT_EQ(to_file.status, 0) << to_file.err;
+    EXPECT_EQ(read_file(scratch_dir() + "/out.mid"), expected);
+  }
+  command_result piped = run_seqbuild({"-", "-"}, as_bytes(sample_listing()));
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(piped.out, expected);
+}
+
+TEST(SeqbuildCommand, BadListingLeavesTheOutputUntouched) {
+  write_scratch_file("kept.mid", as_bytes("old contents"));
+  std::string listing = sample_listing();
+  listing.replace(listing.find("ch=0 ----- k=x40"), 16, "ch=5 ----- k=x40");
+  command_result result = run_seqbuild({"-", "kept.mid"}, as_bytes(listing));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "seqbuild:41: no message on this channel for running status to continue\n");
+  EXPECT_EQ(read_file(scratch_dir() + "/kept.mid"), "old contents");
+  EXPECT_TRUE(leftovers().empty());
+}
+
+TEST(SeqbuildCommand, FilesThatCannotBeOpened) {
+  command_result missing = run_seqbuild({"no-such.lst", "out.mid"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err.rfind("seqbuild: can't open no-such.lst: ", 0), 0u) << missing.err;
+  command_result no_folder =
+      run_seqbuild({"-", "no-such-folder/out.mid"}, as_bytes(sample_listing()));
+  EXPECT_EQ(no_folder.status, 1);
+  EXPECT_EQ(no_folder.err.rfind("seqbuild: can't create a file beside no-such-folder/out.mid", 0),
+            0u)
+      << no_folder.err;
+}
+
+TEST(SeqbuildCommand, ListingPipedFromSeqlist) {
+  std::string midi = write_scratch_file("piped.mid", sample::sample_midi());
+  std::string command = std::string("cd '") + scratch_dir() + "' && '" + SEQLIST_BINARY +
+                        "' /t piped.mid | '" + SEQBUILD_BINARY + "' -k - rebuilt.mid";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(read_file(scratch_dir() + "/rebuilt.mid"), as_text(sample::sample_midi()));
+}
+
+}  // namespace
+}  // namespace seqlist::testing
