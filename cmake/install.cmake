@@ -3,12 +3,12 @@
 # <dir>/share/man; `cpack -G DEB` in the build folder makes the package.
 include(GNUInstallDirs)
 
-install(TARGETS seqlist RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS seqlist seqbuild RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Manual pages are installed gzipped, as Debian's tools expect them; -n keeps the archive free of
 # the build's file name and time, so the same source always gives the same bytes.
 find_program(GZIP_EXECUTABLE gzip REQUIRED)
-set(SEQLIST_MAN_PAGES seqlist.1 seqlist.5)
+set(SEQLIST_MAN_PAGES seqlist.1 seqlist.5 seqbuild.1)
 set(SEQLIST_PACKED_MAN_PAGES)
 foreach(page IN LISTS SEQLIST_MAN_PAGES)
   string(REGEX REPLACE "^.*\\." "" section "${page}")
@@ -39,7 +39,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "names from General MIDI, from the parameter maps of the Roland GS, SC-55"
   "and MT-32, Yamaha XG and TG100, Korg and Kawai tone generators and from the"
   "universal system-exclusive messages. It lists broken files as they are, for"
-  "inspecting and repairing MIDI data.")
+  "inspecting and repairing MIDI data; seqbuild rebuilds the MIDI file from a"
+  "listing, edited or not.")
 set(CPACK_PACKAGE_CONTACT "${SEQLIST_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

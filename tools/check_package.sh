@@ -44,12 +44,18 @@ lists_like_build() {  # lists_like_build COMMAND ARGS...: same output and exit s
     [ -s "$work/build.out" ]
 }
 
+rebuilds_sample() {
+  "$work/unpacked/usr/bin/seqbuild" --keep-lengths "$root/samples/sample.lst" "$work/rebuilt.mid" &&
+    same_bytes "$work/rebuilt.mid" "$sample"
+}
+
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
 # Installation into a prefix of our own.
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 check "cmake --install honours --prefix" has_files "$work/prefix" \
-  bin/seqlist share/man/man1/seqlist.1.gz share/man/man5/seqlist.5.gz
+  bin/seqlist bin/seqbuild share/man/man1/seqlist.1.gz share/man/man5/seqlist.5.gz \
+  share/man/man1/seqbuild.1.gz
 
 # The Debian package, made outside the build folder.
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
@@ -66,12 +72,14 @@ if [ -f "$deb" ]; then
   check "dependencies computed from the binary" field_matches Depends '^libc6 \(>= [0-9.]+\)$'
 
   dpkg-deb -x "$deb" "$work/unpacked"
-  check "package holds the command and both manual pages" has_files "$work/unpacked" \
-    usr/bin/seqlist usr/share/man/man1/seqlist.1.gz usr/share/man/man5/seqlist.5.gz
+  check "package holds both commands and their manual pages" has_files "$work/unpacked" \
+    usr/bin/seqlist usr/bin/seqbuild usr/share/man/man1/seqlist.1.gz \
+    usr/share/man/man5/seqlist.5.gz usr/share/man/man1/seqbuild.1.gz
   check "packaged seqlist(1) is the source page" unpacked_page_is_source "$work/unpacked" 1
   check "packaged seqlist(5) is the source page" unpacked_page_is_source "$work/unpacked" 5
   check "unpacked seqlist lists the sample as the build's does" lists_like_build "$sample"
   check "the same in total-time mode" lists_like_build /t "$sample"
+  check "unpacked seqbuild rebuilds the sample from its listing" rebuilds_sample
 fi
 
 echo "package: $passed passed, $failed failed"

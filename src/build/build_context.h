@@ -36,6 +36,9 @@ struct build_context {
   // Under --keep-lengths, bytes of the last track that its track-end line at the start of the
   // current line kept from view: continuation bytes of the delta time read there.
   std::int64_t hidden_delta_bytes = 0;
+  // The data length of the meta event being read, which bounds how many of its bytes a track
+  // end can keep from view.
+  int meta_length = 0;
   int last_status = 0;
   std::uint32_t last_time = 0;  // the time column of the last event, in total mode
 

@@ -74,6 +74,7 @@ void build_meta_fields(build_context& ctx, line_reader& r, int type) {
   if (length < 0) throw file_ended{};
   r.take(" ");
   event_data data(ctx, length);
+  ctx.meta_length = length;
   read_event_data(data, [&] { take_track_ends(ctx, r, read_point::meta_data); });
   std::string_view label;
   if (!r.take_bytes(label_length, label) || !is_meta_label(label)) {

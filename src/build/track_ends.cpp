@@ -19,12 +19,12 @@ struct hidden_bytes {
   std::uint8_t stand_in;
 };
 
-hidden_bytes hidden_at(read_point where) {
+hidden_bytes hidden_at(const build_context& ctx, read_point where) {
   switch (where) {
     case read_point::delta_time:
       return {max_hidden_delta_bytes, 0x80};
     case read_point::meta_data:
-      return {255, 0x00};
+      return {ctx.meta_length - 1, 0x00};
     default:
       return {0, 0x00};
   }
@@ -39,7 +39,7 @@ std::int64_t missing_bytes(const build_context& ctx) {
 // them at `where`; `line` is the track-end line, for the message when there are too many.
 void write_hidden_bytes(build_context& ctx, std::int64_t missing, read_point where,
                         const char* line) {
-  hidden_bytes hidden = hidden_at(where);
+  hidden_bytes hidden = hidden_at(ctx, where);
   if (missing > hidden.most) {
     throw listing_error{
         line, "the track ends " + std::to_string(missing) + " bytes before its declared length"};
