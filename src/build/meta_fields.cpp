@@ -53,11 +53,19 @@ bool ends_listing(const build_context& ctx, const line_reader& r) {
   return ctx.in.at_end() && r.at_line_end() && r.pos() + 1 == ctx.in.end();
 }
 
-// Where the listing ends with this event and its data end in bytes of 0xFF, these are taken as
-// missing, which lists the same as any other reading: the rebuilt file ends before them.
+// Where the listing ends with this event, the walk may have ended reading it, past the end of
+// the file: data bytes of 0xFF at its end, and any data after the zero byte that cut a text
+// short, may be the listing's stand-ins for missing bytes. They are taken so, which lists the
+// same as any other reading: the rebuilt file ends before them (after the zero byte).
 bool drop_missing_bytes(const build_context& ctx, const line_reader& r,
-                        std::vector<std::uint8_t>& bytes, int length) {
-  if (bytes.size() != static_cast<std::size_t>(length) || !ends_listing(ctx, r)) return false;
+                        std::vector<std::uint8_t>& bytes, int length, bool text) {
+  if (!ends_listing(ctx, r)) return false;
+  auto full = static_cast<std::size_t>(length);
+  if (text && bytes.size() < full) {
+    bytes.push_back(0);
+    return true;
+  }
+  if (bytes.size() != full) return false;
   std::size_t kept = bytes.size();
   while (kept > 0 && bytes[kept - 1] == 0xFF) --kept;
   if (kept == bytes.size()) return false;
@@ -81,18 +89,20 @@ void build_meta_fields(build_context& ctx, line_reader& r, int type) {
     r.fail("expected the label of a meta event");
   }
   std::vector<std::uint8_t> bytes;
-  if (form_of(type) == meta_data_form::text) {
-    std::string_view text = read_text(r, length);
-    bytes.assign(text.begin(), text.end());
-    // Under --keep-lengths the bytes after a zero byte, which the listing does not show, are
-    // written as zero bytes.
-    if (ctx.options.keep_lengths && bytes.size() < static_cast<std::size_t>(length)) {
-      bytes.resize(static_cast<std::size_t>(length), 0);
-    }
+  bool text = form_of(type) == meta_data_form::text;
+  if (text) {
+    std::string_view shown = read_text(r, length);
+    bytes.assign(shown.begin(), shown.end());
   } else {
     read_data_bytes(r, bytes);
   }
-  bool missing = drop_missing_bytes(ctx, r, bytes, length);
+  bool missing = drop_missing_bytes(ctx, r, bytes, length, text);
+  // Under --keep-lengths the bytes after a zero byte, which the listing does not show, are
+  // written as zero bytes.
+  if (text && !missing && ctx.options.keep_lengths &&
+      bytes.size() < static_cast<std::size_t>(length)) {
+    bytes.resize(static_cast<std::size_t>(length), 0);
+  }
   data.add(bytes.data(), bytes.size());
   if (missing) {
     data.write_cut_short();
