@@ -2,13 +2,15 @@
 // those under running status.
 #pragma once
 
+#include <string_view>
+
 #include "build/build_context.h"
 
 namespace seqlist::build {
 
 // A field of a data byte: its key ("k=x") and whether its value is hexadecimal.
 struct field_form {
-  const char* key;
+  std::string_view key;
   bool hex;
 };
 

@@ -32,9 +32,12 @@ void build_time(build_context& ctx, line_reader& r, std::int64_t length) {
   if (!r.take(" ")) r.fail("expected a blank after the time");
 }
 
+// The labels of the channel messages are five characters each.
+constexpr std::size_t channel_label_length = 5;
+
 int channel_label_index(line_reader& r) {
   for (int i = 0; i < 7; ++i) {
-    if (r.take(channel_status_labels[i])) return i;
+    if (r.take(std::string_view(channel_status_labels[i], channel_label_length))) return i;
   }
   r.fail("expected the label of a channel message");
 }

@@ -31,7 +31,7 @@ class line_reader {
   }
   // Takes `text`, which must come next; `what` names it in the message otherwise.
   void expect(std::string_view text, const char* what) {
-    if (!take(text)) fail(std::string("expected ") + what);
+    if (!take(text)) fail_expected(what);
   }
   void skip_blanks() {
     while (p_ < end_ && *p_ == ' ') ++p_;
@@ -65,22 +65,68 @@ class line_reader {
   void end_line() { expect("\n", "the end of the line"); }
 
   // A decimal number with an optional minus sign, after any blanks; fails when there is none.
-  std::int64_t decimal(const char* what);
+  std::int64_t decimal(const char* what) {
+    skip_blanks();
+    bool negative = take("-");
+    std::int64_t value = 0;
+    const char* first = p_;
+    while (p_ < end_ && static_cast<unsigned>(*p_ - '0') < 10) {
+      value = value * 10 + (*p_++ - '0');
+      if (p_ - first > max_digits) fail_too_long(what);
+    }
+    if (p_ == first) fail_expected(what);
+    return negative ? -value : value;
+  }
   // Hexadecimal digits after any blanks; fails when there are none.
-  std::int64_t hex(const char* what);
+  std::int64_t hex(const char* what) {
+    if (!at_hex()) fail_expected(what);
+    std::int64_t value = 0;
+    const char* first = p_;
+    for (int d; p_ < end_ && (d = hex_digit(*p_)) >= 0; ++p_) {
+      value = value * 16 + d;
+      if (p_ - first >= max_digits) fail_too_long(what);
+    }
+    return value;
+  }
   // True when hexadecimal digits follow the blanks ahead (which it then skips).
-  bool at_hex();
+  bool at_hex() {
+    skip_blanks();
+    return p_ < end_ && hex_digit(*p_) >= 0;
+  }
 
-  [[noreturn]] void fail(std::string message) const { throw listing_error{p_, std::move(message)}; }
+  [[noreturn]] void fail(std::string message) const;
+  [[noreturn]] void fail_expected(const char* what) const;
+  [[noreturn]] void fail_too_long(const char* what) const;
+  [[noreturn]] void fail_not_byte(const char* what) const;
 
  private:
+  // Fields longer than this are not numbers of the listing.
+  static constexpr int max_digits = 12;
+
+  static int hex_digit(char c) {
+    if (static_cast<unsigned>(c - '0') < 10) return c - '0';
+    if (static_cast<unsigned>(c - 'a') < 6) return c - 'a' + 10;
+    if (static_cast<unsigned>(c - 'A') < 6) return c - 'A' + 10;
+    return -1;
+  }
+
   const char* p_;
   const char* end_;
 };
 
 // A data byte as a field shows it: 0 to 255, or -1 where the listed file ended (ffff in a hex
 // field, -1 in a decimal one). Anything else cannot be a byte.
-int byte_from_hex(std::int64_t value, const line_reader& at, const char* what);
-int byte_from_decimal(std::int64_t value, const line_reader& at, const char* what);
+inline int byte_or_missing(std::int64_t value, std::int64_t missing, const line_reader& at,
+                           const char* what) {
+  if (static_cast<std::uint64_t>(value) <= 0xFF) return static_cast<int>(value);
+  if (value != missing) at.fail_not_byte(what);
+  return -1;
+}
+inline int byte_from_hex(std::int64_t value, const line_reader& at, const char* what) {
+  return byte_or_missing(value, 0xFFFF, at, what);
+}
+inline int byte_from_decimal(std::int64_t value, const line_reader& at, const char* what) {
+  return byte_or_missing(value, -1, at, what);
+}
 
 }  // namespace seqlist::build

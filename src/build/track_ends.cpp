@@ -72,7 +72,7 @@ std::int64_t delta_bytes_read(const build_context& ctx, int run) {
   return ctx.hidden_delta_bytes + run;
 }
 
-int take_track_ends(build_context& ctx, line_reader& r, read_point where) {
+int take_track_ends_here(build_context& ctx, line_reader& r, read_point where) {
   int run = 0;
   for (; r.starts_with(end_line_start); ++run) {
     const char* line = r.pos();

@@ -10,7 +10,10 @@ namespace seqlist::build {
 // line ends that track; while tracks remain it abandons the event (raising track_ended), and
 // after the last track the lines only mark bytes past its end, which stay in the event.
 // Returns how many it took.
-int take_track_ends(build_context& ctx, line_reader& r, read_point where);
+int take_track_ends_here(build_context& ctx, line_reader& r, read_point where);
+inline int take_track_ends(build_context& ctx, line_reader& r, read_point where) {
+  return r.at('-') ? take_track_ends_here(ctx, r, where) : 0;
+}
 
 // Ends the track being written: in the default mode its length field gets the count of its
 // bytes.
