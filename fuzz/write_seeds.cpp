@@ -31,10 +31,10 @@ int main(int argc, char** argv) {
   seeds.push_back({"sample", seqlist::sample::sample_midi(), "", 0});
   for (const auto& seed : seeds) {
     if (!write_seed(dir / seed.name, seed.file)) {
-      std::fprintf(stderr, "can't write %s\n", (dir / seed.name).c_str());
+      std::fprintf(stderr, "can't write %s\n", (dir / seed.name).string().c_str());
       return 1;
     }
   }
-  std::printf("wrote %zu seeds to %s\n", seeds.size(), dir.c_str());
+  std::printf("wrote %zu seeds to %s\n", seeds.size(), dir.string().c_str());
   return 0;
 }

@@ -14,6 +14,7 @@
 #include "scan/output_sink.h"
 #include "support/midi_bytes.h"
 #include "support/run_binary.h"
+#include "support/skip_on_windows.h"
 
 namespace seqlist::testing {
 namespace {
@@ -106,6 +107,9 @@ std::string sample_listing(const std::string& name) {
 }
 
 TEST(InputKinds, StandardInputAndNamedPipesListLikeTheFile) {
+  SEQLIST_SKIP_ON_WINDOWS(
+      "Windows has no file name for standard input and no mkfifo; "
+      "WindowsInput.NamedPipeListsLikeTheFile lists through a Windows named pipe");
   const std::string expected_stdin = sample_listing("/dev/stdin");
   const struct {
     const char* how;
@@ -129,13 +133,22 @@ TEST(InputKinds, StandardInputAndNamedPipesListLikeTheFile) {
 }
 
 TEST(InputKinds, DirectoryCannotBeRead) {
+  // A POSIX system opens a directory and fails to read it; Windows does not open a folder.
+#ifdef _WIN32
+  const std::string message = "seqlist:can't open\n";
+#else
+  const std::string message = cant_read;
+#endif
   command_result result = run_seqlist({"."});
-  EXPECT_EQ(result.out, "filename=.\n" + cant_read);
+  EXPECT_EQ(result.out, as_written("filename=.\n" + message));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 1);
 }
 
 TEST(WriteFailure, FullOrClosedOutputEndsWithStatusOne) {
+  SEQLIST_SKIP_ON_WINDOWS(
+      "Windows has no /dev/full and no sh to close a stream; "
+      "WindowsOutput.UnwritableOrMissingOutputEndsWithStatusOne checks the Windows cases");
   sample_listing("song.mid");
   const struct {
     const char* how;
@@ -153,6 +166,9 @@ TEST(WriteFailure, FullOrClosedOutputEndsWithStatusOne) {
 }
 
 TEST(WriteFailure, OutputThatBecomesUnwritableKeepsWhatWasWritten) {
+  SEQLIST_SKIP_ON_WINDOWS(
+      "Windows has no file size limit that a test may set; "
+      "WindowsOutput.PipeWhoseReaderLeavesKeepsWhatWasWritten stops the output part way");
   const std::string whole = sample_listing("song.mid");
   ASSERT_GT(whole.size(), 2048u);
   // A file size limit of one block: writes past it fail instead of raising a signal.
@@ -165,6 +181,9 @@ TEST(WriteFailure, OutputThatBecomesUnwritableKeepsWhatWasWritten) {
 }
 
 TEST(WriteFailure, ClosedPipeDoesNotEndWithStatusZero) {
+  SEQLIST_SKIP_ON_WINDOWS(
+      "a POSIX shell pipeline; WindowsOutput.PipeWhoseReaderLeavesKeepsWhatWasWritten "
+      "closes a Windows pipe early");
   // Some megabytes of listing, far more than a pipe holds once its reader has gone.
   std::vector<bytes> notes(50000, bytes{0x00, 0x90, 0x3C, 0x40});
   write_scratch_file("long.mid", midi_file({concat(notes)}));
