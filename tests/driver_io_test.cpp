@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "fixtures/hostile_files.h"
 #include "sample/sample_midi.h"
@@ -80,11 +79,6 @@ TEST(ReadFailure, InputDeliveredOneByteAtATimeListsTheSame) {
   }
 }
 
-std::string read_text(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 // Runs `script` with sh in the scratch directory, where `seqlist` runs the command. The script
 // sends the command's output to the files out and err and its status to the file status.
 command_result run_script(const std::string& script) {
@@ -95,8 +89,8 @@ command_result run_script(const std::string& script) {
                       << script << "\n";
   int raw = std::system(("sh '" + path + "' </dev/null").c_str());
   EXPECT_EQ(raw, 0) << script;
-  std::string status = read_text(dir + "/status");
-  return {read_text(dir + "/out"), read_text(dir + "/err"),
+  std::string status = read_file(dir + "/status");
+  return {read_file(dir + "/out"), read_file(dir + "/err"),
           status.empty() ? -1 : std::atoi(status.c_str())};
 }
 

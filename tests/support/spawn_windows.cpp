@@ -154,7 +154,7 @@ command_result run_seqlist_windows(const windows_run& run) {
   }
   owned_handle out_file;
   if (run.output == output_to::read_only_file) {
-    open_for_child(out_path, GENERIC_WRITE, CREATE_ALWAYS);
+    open_for_child(out_path, GENERIC_WRITE, CREATE_ALWAYS);  // an empty file, closed again
     out_file = open_for_child(out_path, GENERIC_READ, OPEN_EXISTING);
   }
   owned_handle process =
