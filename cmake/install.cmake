@@ -9,7 +9,7 @@ install(TARGETS ${SEQLIST_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Manual pages are installed gzipped, as Debian's tools expect them; -n keeps the archive free of
 # the build's file name and time, so the same source always gives the same bytes.
 find_program(GZIP_EXECUTABLE gzip REQUIRED)
-file(GLOB SEQLIST_MAN_PAGES RELATIVE "${PROJECT_SOURCE_DIR}/man" "${PROJECT_SOURCE_DIR}/man/*.[1-9]")
+file(GLOB SEQLIST_MAN_PAGES CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/man" "${PROJECT_SOURCE_DIR}/man/*.[1-9]")
 set(SEQLIST_PACKED_MAN_PAGES)
 foreach(page IN LISTS SEQLIST_MAN_PAGES)
   string(REGEX REPLACE "^.*\\." "" section "${page}")
