@@ -55,5 +55,19 @@ TEST(WholeOutput, EachBadInputListsAsInProcessInBothTimeModes) {
   }
 }
 
+TEST(WholeOutput, TextFromTheFileKeepsItsBytesButForTheNewline) {
+  // A text holding a line feed, a CR LF pair, the DOS end-of-file byte and 0xFF: read as raw
+  // bytes, and written with only the newlines turned into the platform's line end.
+  const bytes text{'a', 0x0A, 'b', 0x0D, 0x0A, 0x1A, 0xFF, 'c'};
+  const bytes file = midi_file({concat({{0x00, 0xFF, 0x01, 0x08}, text, {0x00, 0xFA}})});
+  const std::string path = write_scratch_file("text bytes.mid", file);
+  const std::string listed = list_bytes(file).text;
+  ASSERT_NE(listed.find("txt_dat=" + std::string(text.begin(), text.end()) + "\n"),
+            std::string::npos);
+  command_result result = run_seqlist({path});
+  EXPECT_EQ(result.out, as_written("filename=" + path + "\n" + listed));
+  EXPECT_EQ(result.status, 0);
+}
+
 }  // namespace
 }  // namespace seqlist::testing
