@@ -1,14 +1,15 @@
-# Installation of the command and its manual pages, and the Debian package made from them.
-# `cmake --install <build> --prefix <dir>` puts the command in <dir>/bin and the pages in
-# <dir>/share/man; `cpack -G DEB` in the build folder makes the package.
+# Installation of the programs and their manual pages, and the Debian package made from them.
+# `cmake --install <build> --prefix <dir>` puts the programs in <dir>/bin, the pages in
+# <dir>/share/man and the copyright file in <dir>/share/doc/seqlist; `cpack -G DEB` in the
+# build folder makes the package.
 include(GNUInstallDirs)
 
-install(TARGETS seqlist seqbuild RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS ${SEQLIST_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Manual pages are installed gzipped, as Debian's tools expect them; -n keeps the archive free of
 # the build's file name and time, so the same source always gives the same bytes.
 find_program(GZIP_EXECUTABLE gzip REQUIRED)
-set(SEQLIST_MAN_PAGES seqlist.1 seqlist.5 seqbuild.1)
+file(GLOB SEQLIST_MAN_PAGES CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/man" "${PROJECT_SOURCE_DIR}/man/*.[1-9]")
 set(SEQLIST_PACKED_MAN_PAGES)
 foreach(page IN LISTS SEQLIST_MAN_PAGES)
   string(REGEX REPLACE "^.*\\." "" section "${page}")
@@ -22,7 +23,21 @@ foreach(page IN LISTS SEQLIST_MAN_PAGES)
   list(APPEND SEQLIST_PACKED_MAN_PAGES "${copy}.gz")
   install(FILES "${copy}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man${section}")
 endforeach()
-add_custom_target(man_pages ALL DEPENDS ${SEQLIST_PACKED_MAN_PAGES})
+
+# The licence in Debian's machine-readable copyright format, and the changelog, packed as the
+# pages are.
+set(SEQLIST_DOC_DIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME}")
+install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright" DESTINATION "${SEQLIST_DOC_DIR}")
+set(SEQLIST_PACKED_CHANGELOG "${PROJECT_BINARY_DIR}/doc/changelog.gz")
+add_custom_command(OUTPUT "${SEQLIST_PACKED_CHANGELOG}"
+  COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/packaging/changelog"
+          "${PROJECT_BINARY_DIR}/doc/changelog"
+  COMMAND ${GZIP_EXECUTABLE} -9 -n -f "${PROJECT_BINARY_DIR}/doc/changelog"
+  DEPENDS "${PROJECT_SOURCE_DIR}/packaging/changelog"
+  COMMENT "Packing the changelog"
+  VERBATIM)
+install(FILES "${SEQLIST_PACKED_CHANGELOG}" DESTINATION "${SEQLIST_DOC_DIR}")
+add_custom_target(man_pages ALL DEPENDS ${SEQLIST_PACKED_MAN_PAGES} "${SEQLIST_PACKED_CHANGELOG}")
 
 # The Debian package: its run-time dependencies are computed from the binary by dpkg-shlibdeps.
 set(SEQLIST_MAINTAINER "seqlist maintainers <maintainers@users.noreply.c-seed-05ca60bc.example>"

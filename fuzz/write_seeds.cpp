@@ -41,10 +41,10 @@ int main(int argc, char** argv) {
   seeds.insert(seeds.end(), listings.begin(), listings.end());
   for (const auto& seed : seeds) {
     if (!write_seed(dir / seed.name, seed.file)) {
-      std::fprintf(stderr, "can't write %s\n", (dir / seed.name).c_str());
+      std::fprintf(stderr, "can't write %s\n", (dir / seed.name).string().c_str());
       return 1;
     }
   }
-  std::printf("wrote %zu seeds to %s\n", seeds.size(), dir.c_str());
+  std::printf("wrote %zu seeds to %s\n", seeds.size(), dir.string().c_str());
   return 0;
 }

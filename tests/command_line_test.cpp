@@ -48,7 +48,7 @@ TEST(Command, UsageTextAndStatus) {
   for (const auto& args :
        std::vector<std::vector<std::string>>{{}, {"/T", "song.mid"}, {"song.mid", "extra"}}) {
     command_result result = run_seqlist(args);
-    EXPECT_EQ(result.out, usage);
+    EXPECT_EQ(result.out, as_written(usage));
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.status, 1);
   }
@@ -56,10 +56,10 @@ TEST(Command, UsageTextAndStatus) {
 
 TEST(Command, FileThatCannotBeOpened) {
   command_result missing = run_seqlist({"no such file.mid"});
-  EXPECT_EQ(missing.out, "filename=no such file.mid\nseqlist:can't open\n");
+  EXPECT_EQ(missing.out, as_written("filename=no such file.mid\nseqlist:can't open\n"));
   EXPECT_EQ(missing.status, 1);
   command_result lone_option = run_seqlist({"/t"});
-  EXPECT_EQ(lone_option.out, "filename=/t\nseqlist:can't open\n");
+  EXPECT_EQ(lone_option.out, as_written("filename=/t\nseqlist:can't open\n"));
   EXPECT_EQ(lone_option.status, 1);
 }
 
@@ -68,19 +68,19 @@ TEST(Command, ListsAFileInEitherTimeMode) {
   std::string path = write_scratch_file("two events.mid", file);
   const std::string chunk = "track 0 data length=4\n        0 start\n";
   command_result delta = run_seqlist({path});
-  EXPECT_EQ(delta.out, "filename=" + path + "\n" + header_listing(1, 0) + chunk +
-                           "       96 stop\n---------- track 0 end\n");
+  EXPECT_EQ(delta.out, as_written("filename=" + path + "\n" + header_listing(1, 0) + chunk +
+                                  "       96 stop\n---------- track 0 end\n"));
   EXPECT_EQ(delta.status, 0);
   command_result total = run_seqlist({"/total", path});
-  EXPECT_EQ(total.out, "filename=" + path + "\n" + header_listing(1, 1) + chunk +
-                           "       96 stop\n---------- track 0 end\n");
+  EXPECT_EQ(total.out, as_written("filename=" + path + "\n" + header_listing(1, 1) + chunk +
+                                  "       96 stop\n---------- track 0 end\n"));
   EXPECT_EQ(total.status, 0);
 }
 
 TEST(Command, FatalStopEndsWithStatusOne) {
   std::string path = write_scratch_file("not midi.mid", {'R', 'I', 'F', 'X', 0, 0, 0, 0});
   command_result result = run_seqlist({"/d", path});
-  EXPECT_EQ(result.out, "filename=" + path + "\nseqlist:this file is not midi file\n");
+  EXPECT_EQ(result.out, as_written("filename=" + path + "\nseqlist:this file is not midi file\n"));
   EXPECT_EQ(result.status, 1);
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "fixtures/hostile_files.h"
 #include "sample/sample_midi.h"
@@ -14,6 +13,7 @@
 #include "scan/output_sink.h"
 #include "support/midi_bytes.h"
 #include "support/run_binary.h"
+#include "support/skip_on_windows.h"
 
 namespace seqlist::testing {
 namespace {
@@ -79,11 +79,6 @@ TEST(ReadFailure, InputDeliveredOneByteAtATimeListsTheSame) {
   }
 }
 
-std::string read_text(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 // Runs `script` with sh in the scratch directory, where `seqlist` runs the command. The script
 // sends the command's output to the files out and err and its status to the file status.
 command_result run_script(const std::string& script) {
@@ -94,8 +89,8 @@ command_result run_script(const std::string& script) {
                       << script << "\n";
   int raw = std::system(("sh '" + path + "' </dev/null").c_str());
   EXPECT_EQ(raw, 0) << script;
-  std::string status = read_text(dir + "/status");
-  return {read_text(dir + "/out"), read_text(dir + "/err"),
+  std::string status = read_file(dir + "/status");
+  return {read_file(dir + "/out"), read_file(dir + "/err"),
           status.empty() ? -1 : std::atoi(status.c_str())};
 }
 
@@ -106,6 +101,9 @@ std::string sample_listing(const std::string& name) {
 }
 
 TEST(InputKinds, StandardInputAndNamedPipesListLikeTheFile) {
+  SEQLIST_SKIP_ON_WINDOWS(
+      "Windows has no file name for standard input and no mkfifo; "
+      "WindowsInput.NamedPipeListsLikeTheFile lists through a Windows named pipe");
   const std::string expected_stdin = sample_listing("/dev/stdin");
   const struct {
     const char* how;
@@ -129,13 +127,22 @@ TEST(InputKinds, StandardInputAndNamedPipesListLikeTheFile) {
 }
 
 TEST(InputKinds, DirectoryCannotBeRead) {
+  // A POSIX system opens a directory and fails to read it; Windows does not open a folder.
+#ifdef _WIN32
+  const std::string message = "seqlist:can't open\n";
+#else
+  const std::string message = cant_read;
+#endif
   command_result result = run_seqlist({"."});
-  EXPECT_EQ(result.out, "filename=.\n" + cant_read);
+  EXPECT_EQ(result.out, as_written("filename=.\n" + message));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 1);
 }
 
 TEST(WriteFailure, FullOrClosedOutputEndsWithStatusOne) {
+  SEQLIST_SKIP_ON_WINDOWS(
+      "Windows has no /dev/full and no sh to close a stream; "
+      "WindowsOutput.UnwritableOrMissingOutputEndsWithStatusOne checks the Windows cases");
   sample_listing("song.mid");
   const struct {
     const char* how;
@@ -153,6 +160,9 @@ TEST(WriteFailure, FullOrClosedOutputEndsWithStatusOne) {
 }
 
 TEST(WriteFailure, OutputThatBecomesUnwritableKeepsWhatWasWritten) {
+  SEQLIST_SKIP_ON_WINDOWS(
+      "Windows has no file size limit that a test may set; "
+      "WindowsOutput.PipeWhoseReaderLeavesKeepsWhatWasWritten stops the output part way");
   const std::string whole = sample_listing("song.mid");
   ASSERT_GT(whole.size(), 2048u);
   // A file size limit of one block: writes past it fail instead of raising a signal.
@@ -165,6 +175,9 @@ TEST(WriteFailure, OutputThatBecomesUnwritableKeepsWhatWasWritten) {
 }
 
 TEST(WriteFailure, ClosedPipeDoesNotEndWithStatusZero) {
+  SEQLIST_SKIP_ON_WINDOWS(
+      "a POSIX shell pipeline; WindowsOutput.PipeWhoseReaderLeavesKeepsWhatWasWritten "
+      "closes a Windows pipe early");
   // Some megabytes of listing, far more than a pipe holds once its reader has gone.
   std::vector<bytes> notes(50000, bytes{0x00, 0x90, 0x3C, 0x40});
   write_scratch_file("long.mid", midi_file({concat(notes)}));

@@ -47,10 +47,10 @@ TEST(SeqbuildCommand, UsageErrorsExitWithStatus2) {
 TEST(SeqbuildCommand, HelpAndVersion) {
   command_result help = run_seqbuild({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("usage: seqbuild [--keep-lengths] LISTING OUTPUT\n", 0), 0u);
+  EXPECT_EQ(help.out.rfind(as_written("usage: seqbuild [--keep-lengths] LISTING OUTPUT\n"), 0), 0u);
   command_result version = run_seqbuild({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "seqbuild " SEQLIST_VERSION "\n");
+  EXPECT_EQ(version.out, as_written("seqbuild " SEQLIST_VERSION "\n"));
 }
 
 TEST(SeqbuildCommand, RebuildsFromFilesAndStandardStreams) {
@@ -89,12 +89,17 @@ TEST(SeqbuildCommand, FilesThatCannotBeOpened) {
       << no_folder.err;
 }
 
-TEST(SeqbuildCommand, ListingPipedFromSeqlist) {
-  std::string midi = write_scratch_file("piped.mid", sample::sample_midi());
-  std::string command = std::string("cd '") + scratch_dir() + "' && '" + SEQLIST_BINARY +
-                        "' /t piped.mid | '" + SEQBUILD_BINARY + "' -k - rebuilt.mid";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(read_file(scratch_dir() + "/rebuilt.mid"), as_text(sample::sample_midi()));
+// The listing exactly as the command wrote it, line ends of the platform included, read back
+// from standard input.
+TEST(SeqbuildCommand, RebuildsWhatSeqlistWrote) {
+  std::string midi = write_scratch_file("written.mid", sample::sample_midi());
+  for (const char* mode : {"/d", "/t"}) {
+    command_result listing = run_seqlist({mode, "written.mid"});
+    ASSERT_EQ(listing.status, 0);
+    command_result rebuilt = run_seqbuild({"-k", "-", "rebuilt.mid"}, as_bytes(listing.out));
+    EXPECT_EQ(rebuilt.status, 0) << rebuilt.err;
+    EXPECT_EQ(read_file(scratch_dir() + "/rebuilt.mid"), as_text(sample::sample_midi()));
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks what a build installs and packages: `cmake --install --prefix` puts the command and its
 # manual pages in place, and the Debian package made by `cpack -G DEB` has the right metadata and
-# contents and, unpacked, lists the sample exactly as the build's own command does.
+# contents, passes lintian without an error and, unpacked, lists the sample exactly as the build's
+# own command does.
 # Usage: tools/check_package.sh BUILD_DIR   (a configured and built build folder)
 set -uo pipefail
 
@@ -33,6 +34,15 @@ has_files() {  # has_files DIR PATH...: every PATH exists as a regular file belo
   shift
   for path in "$@"; do [ -f "$dir/$path" ] || { echo "  missing $path"; return 1; }; done
 }
+unpacked_copyright_is_source() {
+  same_bytes "$1/usr/share/doc/seqlist/copyright" "$root/packaging/copyright"
+}
+# lintian's errors fail the check; its warnings and notes are shown.
+lintian_finds_no_error() {
+  command -v lintian >/dev/null || { echo "  lintian is needed (Debian package lintian)"; return 1; }
+  lintian --allow-root --display-info --fail-on error "$deb" | sed 's/^/  /'
+  [ "${PIPESTATUS[0]}" -eq 0 ]
+}
 unpacked_page_is_source() { zcat "$1/usr/share/man/man$2/seqlist.$2.gz" | same_bytes - "$root/man/seqlist.$2"; }
 lists_like_build() {  # lists_like_build COMMAND ARGS...: same output and exit status as the build's
   local status_build status_other
@@ -55,7 +65,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 check "cmake --install honours --prefix" has_files "$work/prefix" \
   bin/seqlist bin/seqbuild share/man/man1/seqlist.1.gz share/man/man5/seqlist.5.gz \
-  share/man/man1/seqbuild.1.gz
+  share/man/man1/seqbuild.1.gz share/doc/seqlist/copyright share/doc/seqlist/changelog.gz
 
 # The Debian package, made outside the build folder.
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
@@ -75,6 +85,10 @@ if [ -f "$deb" ]; then
   check "package holds both commands and their manual pages" has_files "$work/unpacked" \
     usr/bin/seqlist usr/bin/seqbuild usr/share/man/man1/seqlist.1.gz \
     usr/share/man/man5/seqlist.5.gz usr/share/man/man1/seqbuild.1.gz
+  check "package holds the copyright file and the changelog" has_files "$work/unpacked" \
+    usr/share/doc/seqlist/copyright usr/share/doc/seqlist/changelog.gz
+  check "packaged copyright file is the source's" unpacked_copyright_is_source "$work/unpacked"
+  check "lintian reports no error" lintian_finds_no_error
   check "packaged seqlist(1) is the source page" unpacked_page_is_source "$work/unpacked" 1
   check "packaged seqlist(5) is the source page" unpacked_page_is_source "$work/unpacked" 5
   check "unpacked seqlist lists the sample as the build's does" lists_like_build "$sample"

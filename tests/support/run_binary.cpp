@@ -1,57 +1,40 @@
 #include "support/run_binary.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
+#include "support/spawn.h"
+
 namespace seqlist::testing {
 namespace {
+
+namespace fs = std::filesystem;
 
 // A directory of this test process's own, removed with all it holds when the process ends.
 class scratch_directory {
  public:
   scratch_directory() {
-    char tmpl[] = "/tmp/seqlist-test-XXXXXX";
-    const char* made = mkdtemp(tmpl);
-    if (made == nullptr) throw std::runtime_error("cannot make a scratch directory");
-    path_ = made;
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+      fs::path candidate = fs::temp_directory_path() / ("seqlist-test-" + std::to_string(random()));
+      std::error_code failed;
+      if (fs::create_directory(candidate, failed)) path_ = candidate.string();
+    }
+    if (path_.empty()) throw std::runtime_error("cannot make a scratch directory");
   }
   ~scratch_directory() {
     std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    fs::remove_all(path_, ignored);
   }
   const std::string& path() const { return path_; }
 
  private:
   std::string path_;
 };
-
-std::string shell_quote(const std::string& s) {
-  std::string quoted = "'";
-  for (char c : s) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-// Runs `binary` with `args` in the scratch directory, standard input from `input_path`.
-command_result run_in_scratch(const char* binary, const std::vector<std::string>& args,
-                              const std::string& input_path) {
-  std::string out_path = scratch_dir() + "/stdout";
-  std::string err_path = scratch_dir() + "/stderr";
-  std::string command = "cd " + shell_quote(scratch_dir()) + " && " + shell_quote(binary);
-  for (const std::string& arg : args) command += " " + shell_quote(arg);
-  command +=
-      " >" + shell_quote(out_path) + " 2>" + shell_quote(err_path) + " <" + shell_quote(input_path);
-  int raw = std::system(command.c_str());
-  int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-  return {read_file(out_path), read_file(err_path), status};
-}
 
 }  // namespace
 
@@ -73,12 +56,33 @@ std::string write_scratch_file(const std::string& name, const bytes& content) {
   return path;
 }
 
+std::string as_written(const std::string& text) {
+#ifdef _WIN32
+  std::string written;
+  written.reserve(text.size() + text.size() / 16);
+  for (char c : text) {
+    if (c == '\n') written += '\r';
+    written += c;
+  }
+  return written;
+#else
+  return text;
+#endif
+}
+
 command_result run_seqlist(const std::vector<std::string>& args) {
-  return run_in_scratch(SEQLIST_BINARY, args, "/dev/null");
+  std::string out_path = scratch_dir() + "/stdout";
+  std::string err_path = scratch_dir() + "/stderr";
+  int status = run_to_files(seqlist_binary(), args, scratch_dir(), "", out_path, err_path);
+  return {read_file(out_path), read_file(err_path), status};
 }
 
 command_result run_seqbuild(const std::vector<std::string>& args, const bytes& input) {
-  return run_in_scratch(SEQBUILD_BINARY, args, write_scratch_file("stdin", input));
+  std::string in_path = write_scratch_file("stdin", input);
+  std::string out_path = scratch_dir() + "/stdout";
+  std::string err_path = scratch_dir() + "/stderr";
+  int status = run_to_files(seqbuild_binary(), args, scratch_dir(), in_path, out_path, err_path);
+  return {read_file(out_path), read_file(err_path), status};
 }
 
 }  // namespace seqlist::testing

@@ -14,19 +14,24 @@ struct command_result {
   int status;       // exit status, or 128 + signal number
 };
 
-// Runs seqlist with `args` (not including the program name) from a scratch directory.
+// Runs seqlist with `args` (not including the program name) from the scratch directory, with
+// standard input empty and standard output and standard error captured.
 command_result run_seqlist(const std::vector<std::string>& args);
 
 // Runs seqbuild the same way, with `input` as its standard input.
 command_result run_seqbuild(const std::vector<std::string>& args, const bytes& input = {});
 
-// The scratch directory the commands run in.
+// The scratch directory: this test process's own, removed with all it holds when it ends.
 const std::string& scratch_dir();
-
-// The contents of a file, or "" when there is none.
-std::string read_file(const std::string& path);
 
 // A file written into the scratch directory; returns its path.
 std::string write_scratch_file(const std::string& name, const bytes& content);
+
+// A whole file's bytes.
+std::string read_file(const std::string& path);
+
+// `text` as the command writes it. Its standard output and standard error are text streams:
+// on Windows every newline becomes CR LF, and no other byte changes.
+std::string as_written(const std::string& text);
 
 }  // namespace seqlist::testing

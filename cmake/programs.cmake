@@ -1,0 +1,18 @@
+# SEQLIST_PROGRAMS: the programs the project ships, seqlist and, once its target is defined,
+# seqbuild. Install rules, packages and the checks of the Windows build go over this list.
+set(SEQLIST_PROGRAMS seqlist)
+if(TARGET seqbuild)
+  list(APPEND SEQLIST_PROGRAMS seqbuild)
+endif()
+
+foreach(program IN LISTS SEQLIST_PROGRAMS)
+  # Loading and relocating the shared C++ runtime costs about as much as listing a small file,
+  # and users list whole folders of them. The sanitizers bring their own runtime and need the
+  # shared one. The Windows build links everything statically anyway (windows_link.cmake).
+  if(SEQLIST_STATIC_RUNTIME AND NOT SEQLIST_SANITIZE AND NOT WIN32)
+    target_link_options(${program} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
+  if(WIN32)
+    target_link_options(${program} PRIVATE ${SEQLIST_NOGLOB_OBJECT})
+  endif()
+endforeach()

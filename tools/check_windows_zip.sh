@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Checks the Windows zip that `cpack --preset windows` makes: its name and contents, that each
+# program in it imports system DLLs only, and that the unpacked seqlist.exe, run under Wine,
+# lists the sample exactly as samples/sample.lst and samples/sample-total.lst say, with CR LF
+# line ends.
+# Usage: tools/check_windows_zip.sh [BUILD_DIR]   (a built windows build folder; build/windows)
+set -uo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build/windows}" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export WINEDEBUG=-all
+export WINEPREFIX=${WINEPREFIX:-$build/wine-prefix}
+
+passed=0
+failed=0
+check() {  # check DESCRIPTION COMMAND...: runs the command, counts and reports its outcome
+  local what=$1
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+    echo "ok - $what"
+  else
+    failed=$((failed + 1))
+    echo "FAIL - $what"
+  fi
+}
+cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+has_files() {  # has_files DIR PATH...: every PATH exists as a non-empty file below DIR
+  local dir=$1 path
+  shift
+  for path in "$@"; do [ -s "$dir/$path" ] || { echo "  missing $path"; return 1; }; done
+}
+crlf_text() {  # crlf_text FILE: every line ends with CR LF
+  [ -s "$1" ] && ! grep -qv $'\r$' "$1"
+}
+imports_system_dlls_only() {
+  cmake -DOBJDUMP="$(cache CMAKE_OBJDUMP)" -DPROGRAM="$1" -P "$root/cmake/check_imports.cmake" |
+    sed 's/^/  /'
+  [ "${PIPESTATUS[0]}" -eq 0 ]
+}
+# lists_sample EXPECTED ARGS...: seqlist.exe, run from the checkout's root on the sample as
+# given, prints EXPECTED with CR LF line ends and exits with status 0.
+lists_sample() {
+  local expected=$1 status
+  shift
+  (cd "$root" && "$wine" "$unpacked/seqlist.exe" "$@" samples/sample.mid) >"$work/listing" 2>"$work/err"
+  status=$?
+  sed 's/$/\r/' "$root/samples/$expected" >"$work/expected"
+  [ "$status" -eq 0 ] && [ ! -s "$work/err" ] && cmp "$work/expected" "$work/listing"
+}
+
+version=$(cache CMAKE_PROJECT_VERSION)
+wine=$(cache SEQLIST_WINE)
+programs=$(sed -n 's/^set(CPACK_SEQLIST_PROGRAMS "\(.*\)")$/\1/p' "$build/CPackConfig.cmake" | tr ';' ' ')
+name="seqlist-$version-win64"
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || cat "$work/cpack.log"
+zip="$work/out/$name.zip"
+check "cpack makes $name.zip" test -f "$zip"
+if [ -f "$zip" ]; then
+  mkdir "$work/unzipped"
+  (cd "$work/unzipped" && cmake -E tar xf "$zip")
+  unpacked="$work/unzipped/$name"
+  check "the zip holds one folder, $name" test "$(ls "$work/unzipped")" = "$name"
+  check "README, licence and manual pages" has_files "$unpacked" \
+    README.txt LICENSE.txt doc/seqlist.1.html doc/seqlist.5.html
+  check "README and licence have CR LF line ends" crlf_text "$unpacked/README.txt"
+  check "the licence is the MIT licence" grep -q "^MIT License" "$unpacked/LICENSE.txt"
+  for program in $programs; do
+    check "the zip holds $program.exe" has_files "$unpacked" "$program.exe"
+    check "$program.exe imports system DLLs only" imports_system_dlls_only "$unpacked/$program.exe"
+  done
+  check "unpacked seqlist.exe lists the sample as samples/sample.lst, CR LF" lists_sample sample.lst
+  check "the same in total-time mode (samples/sample-total.lst)" lists_sample sample-total.lst /t
+fi
+
+echo "windows zip: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
