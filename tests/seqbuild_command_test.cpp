@@ -72,7 +72,8 @@ TEST(SeqbuildCommand, BadListingLeavesTheOutputUntouched) {
   listing.replace(listing.find("ch=0 ----- k=x40"), 16, "ch=5 ----- k=x40");
   command_result result = run_seqbuild({"-", "kept.mid"}, as_bytes(listing));
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "seqbuild:41: no message on this channel for running status to continue\n");
+  EXPECT_EQ(result.err, as_written("seqbuild:41: no message on this channel for running status "
+                                   "to continue\n"));
   EXPECT_EQ(read_file(scratch_dir() + "/kept.mid"), "old contents");
   EXPECT_TRUE(leftovers().empty());
 }

@@ -1,5 +1,7 @@
 #include "build/output_file.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #ifdef _WIN32
@@ -7,7 +9,6 @@
 #include <io.h>
 #include <windows.h>
 #else
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
