@@ -1,6 +1,7 @@
 // The state of one rebuild, shared by the readers of the listing's line kinds.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "build/midi_writer.h"
 
 namespace seqlist::build {
+
+// The positions of the lister's event buffer that its exclusive decoders read.
+constexpr std::size_t named_positions = 10;
 
 struct rebuild_options {
   // Write every length field as the listing shows it, instead of computing it from the data.
@@ -47,6 +51,10 @@ struct build_context {
   std::int64_t riff_size_at = -1;
   std::int64_t data_size_at = -1;
   std::int64_t midi_end = -1;
+
+  // Which of the first positions of the lister's event buffer, those the exclusive decoders
+  // read, hold bytes the listing does not show (see buffer_knowledge.h).
+  std::bitset<named_positions> unshown_in_buffer;
 
   // The bytes of one exclusive or meta event, gathered before its length is written.
   std::vector<std::uint8_t> event_bytes;

@@ -12,9 +12,8 @@ struct channel_form {
 // By status 0x80 to 0xE0: note off, note on, key pressure, control change, program change,
 // channel pressure, pitch bend.
 constexpr channel_form channel_forms[7] = {
-    {{"k=x", true}, {"v=x", true}},    {{"k=x", true}, {"v=x", true}},
-    {{"k=x", true}, {"v=x", true}},    {{"p=", false}, {"v=", false}},
-    {{"p=", false}, {{}, false}},     {{"v=", false}, {{}, false}},
+    {{"k=x", true}, {"v=x", true}}, {{"k=x", true}, {"v=x", true}}, {{"k=x", true}, {"v=x", true}},
+    {{"p=", false}, {"v=", false}}, {{"p=", false}, {{}, false}},   {{"v=", false}, {{}, false}},
     {{"l=x", true}, {"m=x", true}},
 };
 

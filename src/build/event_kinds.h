@@ -27,8 +27,10 @@ void build_channel_fields(build_context& ctx, line_reader& r, int status, bool r
 // The fields of a system event of `status` (0xF0 to 0xFF).
 void build_system_fields(build_context& ctx, line_reader& r, int status, bool running);
 
-// The data of an exclusive event (0xF0 or 0xF7) of the listed `length`, and its length.
-void build_exclusive_fields(build_context& ctx, line_reader& r, int length, bool running);
+// The data of an exclusive event of `status` (0xF0 or 0xF7) and the listed `length`, and
+// its length.
+void build_exclusive_fields(build_context& ctx, line_reader& r, int status, int length,
+                            bool running);
 
 // The fields of a meta event of `type`, from its length on.
 void build_meta_fields(build_context& ctx, line_reader& r, int type);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "build/event_kinds.h"
 #include "build/track_ends.h"
@@ -88,6 +89,36 @@ void build_status_event(build_context& ctx, line_reader& r) {
   build_system_fields(ctx, r, status, false);
 }
 
+// The event after the time column.
+void build_event_body(build_context& ctx, line_reader& r) {
+  if (r.take("ch=")) {
+    build_channel_event(ctx, r);
+  } else if (r.take("---- -----")) {
+    build_running_system_event(ctx, r);
+  } else {
+    build_status_event(ctx, r);
+  }
+}
+
+// Under --keep-lengths, where the listed file ended inside the last track: the missing bytes
+// that the rest of the line shows (ffff or -1, each a read past the end of the file) up to a
+// track-end line there count towards the track's length too, so that line tells how many
+// bytes the track held. A rebuilt file that holds another number would list differently.
+void check_reads_past_end_of_file(const build_context& ctx, const line_reader& r) {
+  if (!ctx.options.keep_lengths || !ctx.track_open) return;
+  line_reader rest = r;
+  std::string_view line = rest.take_rest_of_line();
+  std::size_t end_line = line.find("---------- track ");
+  if (end_line == std::string_view::npos) return;
+  std::int64_t reads = 1;  // the missing byte that ended the file
+  for (std::string_view shown : {"ffff", "-1"}) {
+    for (std::size_t at = line.find(shown); at < end_line; at = line.find(shown, at + 1)) ++reads;
+  }
+  if (ctx.track_bytes() + reads != ctx.declared_length) {
+    r.fail("the track's bytes and missing bytes do not add up to its declared length");
+  }
+}
+
 }  // namespace
 
 bool build_event_line(build_context& ctx) {
@@ -102,12 +133,11 @@ bool build_event_line(build_context& ctx) {
   }
   build_time(ctx, r, delta_bytes);
   take_track_ends(ctx, r, read_point::field);
-  if (r.take("ch=")) {
-    build_channel_event(ctx, r);
-  } else if (r.take("---- -----")) {
-    build_running_system_event(ctx, r);
-  } else {
-    build_status_event(ctx, r);
+  try {
+    build_event_body(ctx, r);
+  } catch (const file_ended&) {
+    check_reads_past_end_of_file(ctx, r);
+    throw;
   }
   // The rest of the line names what the bytes mean.
   if (!r.skip_line() && !ctx.in.at_end()) r.fail("the line is too long");

@@ -36,6 +36,12 @@ class line_reader {
   void skip_blanks() {
     while (p_ < end_ && *p_ == ' ') ++p_;
   }
+  // Skips decimal digits; returns how many.
+  std::size_t skip_digits() {
+    const char* first = p_;
+    while (p_ < end_ && static_cast<unsigned>(*p_ - '0') < 10) ++p_;
+    return static_cast<std::size_t>(p_ - first);
+  }
   // Takes `n` bytes as they stand; false when fewer are in view.
   bool take_bytes(std::size_t n, std::string_view& bytes) {
     if (static_cast<std::size_t>(end_ - p_) < n) return false;

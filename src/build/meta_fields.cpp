@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "build/buffer_knowledge.h"
 #include "build/event_data.h"
 #include "build/event_kinds.h"
 #include "build/track_ends.h"
@@ -24,9 +25,22 @@ meta_data_form form_of(int type) {
   return other_meta_type.form;
 }
 
+// True when a listing line can begin at `r`: an event line's time column, a track-end line, a
+// chunk line, a fatal stop, or the end of the listing.
+bool at_line_start(line_reader r) {
+  if (r.at_end() || r.starts_with("---------- track ") || r.starts_with("track ") ||
+      r.starts_with("seqlist:")) {
+    return true;
+  }
+  r.skip_blanks();
+  r.take("-");
+  return r.skip_digits() > 0 && r.at(' ');
+}
+
 // A text, which the listing shows up to its first zero byte and which may hold line breaks.
 // It is all `length` bytes when those bytes hold no zero byte and the line ends right after
-// them; otherwise it was cut short by a zero byte and ends at the first line break.
+// them. Otherwise a zero byte cut it short, and it ends at the first of its line breaks that a
+// listing line can follow.
 std::string_view read_text(line_reader& r, int length) {
   line_reader whole = r;
   std::string_view text;
@@ -35,7 +49,20 @@ std::string_view read_text(line_reader& r, int length) {
     r = whole;
     return text;
   }
-  return r.take_rest_of_line();
+  const char* start = r.pos();
+  line_reader probe = r;
+  for (;;) {
+    probe.take_rest_of_line();
+    std::size_t shown = static_cast<std::size_t>(probe.pos() - start);
+    line_reader next = probe;
+    if (!next.take("\n") || shown >= static_cast<std::size_t>(length) || at_line_start(next)) {
+      break;
+    }
+    probe = next;
+  }
+  std::string_view cut;
+  r.take_bytes(static_cast<std::size_t>(probe.pos() - start), cut);
+  return cut;
 }
 
 void read_data_bytes(line_reader& r, std::vector<std::uint8_t>& bytes) {
@@ -73,6 +100,19 @@ bool drop_missing_bytes(const build_context& ctx, const line_reader& r,
   return true;
 }
 
+// The buffer holds the data and a zero byte after them; of a text cut short by a zero byte,
+// the listing shows the bytes up to that zero byte only.
+void note_meta_data(build_context& ctx, std::size_t shown, int length, bool text) {
+  auto full = static_cast<std::size_t>(length);
+  if (text && shown < full) {
+    note_shown(ctx, 0, shown + 1);
+    note_unshown(ctx, shown + 1, full);
+    note_shown(ctx, full, full + 1);
+  } else {
+    note_shown(ctx, 0, full + 1);
+  }
+}
+
 }  // namespace
 
 void build_meta_fields(build_context& ctx, line_reader& r, int type) {
@@ -96,6 +136,7 @@ void build_meta_fields(build_context& ctx, line_reader& r, int type) {
   } else {
     read_data_bytes(r, bytes);
   }
+  note_meta_data(ctx, bytes.size(), length, text);
   bool missing = drop_missing_bytes(ctx, r, bytes, length, text);
   // Under --keep-lengths the bytes after a zero byte, which the listing does not show, are
   // written as zero bytes.

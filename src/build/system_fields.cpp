@@ -1,3 +1,4 @@
+#include "build/buffer_knowledge.h"
 #include "build/event_data.h"
 #include "build/event_kinds.h"
 #include "build/track_ends.h"
@@ -20,18 +21,24 @@ void write_data_length(build_context& ctx, const line_reader& r, int listed, std
   put_variable_length(ctx.out, static_cast<std::uint32_t>(count));
 }
 
-void build_exclusive_fields(build_context& ctx, line_reader& r, int length, bool running) {
+void build_exclusive_fields(build_context& ctx, line_reader& r, int status, int length,
+                            bool running) {
   if (length < 0) throw file_ended{};
   event_data data(ctx, length);
+  std::size_t shown = 0;
   read_event_data(data, [&] {
-    for (;;) {
+    for (;; ++shown) {
       take_track_ends(ctx, r, read_point::field);
       if (!r.at_hex()) return;
       int byte = byte_from_hex(r.hex("an exclusive byte"), r, "an exclusive byte");
       if (byte < 0) throw file_ended{};
       data.add(static_cast<std::uint8_t>(byte));
+      note_shown(ctx, shown, shown + 1);
     }
   });
+  // The decoders name a message from its first bytes; F7 tests only the first.
+  if (status == 0xF0) check_leftovers(ctx, r, shown, named_positions);
+  if (status == 0xF7 && shown == 0) check_leftovers(ctx, r, 0, 1);
   data.finish(r, running);
 }
 
@@ -39,7 +46,7 @@ void build_system_fields(build_context& ctx, line_reader& r, int status, bool ru
   switch (status) {
     case 0xF0:
     case 0xF7:
-      return build_exclusive_fields(ctx, r, read_first_byte(ctx, r, length_field, running),
+      return build_exclusive_fields(ctx, r, status, read_first_byte(ctx, r, length_field, running),
                                     running);
     case 0xF1:
     case 0xF3:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "build/buffer_knowledge.h"
+
 namespace seqlist::build {
 namespace {
 
@@ -47,12 +49,15 @@ void write_hidden_bytes(build_context& ctx, std::int64_t missing, read_point whe
   for (; missing > 0; --missing) ctx.out.put(hidden.stand_in);
 }
 
-// The last track's end under --keep-lengths. Inside an event every byte of the track is shown
-// before the end, so one that falls short holds bytes the listing cannot show where they were
-// (a delta time written in more bytes than it needs); at the start of a line the bytes it lacks
-// are the continuation bytes of the delta time being read.
-void close_last_track_as_listed(build_context& ctx, read_point where, const char* line) {
-  std::int64_t missing = std::max<std::int64_t>(missing_bytes(ctx), 0);
+// The last track's end under --keep-lengths, at a line that ends a run of `run` track-end
+// lines. Inside an event every byte of the track is shown by the end of the event, so a count
+// that falls short holds bytes the listing cannot show where they were (a delta time written
+// in more bytes than it needs); at the start of a line the bytes it lacks are the continuation
+// bytes of the delta time being read. Of a meta event's data, those read before the track's
+// end are written after its label: all but one for each line of the run.
+void close_last_track_as_listed(build_context& ctx, read_point where, const char* line, int run) {
+  std::int64_t missing = missing_bytes(ctx);
+  if (where == read_point::meta_data) missing -= ctx.meta_length - run;
   if (where != read_point::delta_time && missing > 0) {
     throw listing_error{line, "the track's events come to " + std::to_string(missing) +
                                   " bytes less than its declared length"};
@@ -61,7 +66,7 @@ void close_last_track_as_listed(build_context& ctx, read_point where, const char
     throw listing_error{
         line, "the track ends " + std::to_string(missing) + " bytes before its declared length"};
   }
-  ctx.hidden_delta_bytes = missing;
+  ctx.hidden_delta_bytes = std::max<std::int64_t>(missing, 0);
   close_track(ctx);
 }
 
@@ -74,24 +79,32 @@ std::int64_t delta_bytes_read(const build_context& ctx, int run) {
 
 int take_track_ends_here(build_context& ctx, line_reader& r, read_point where) {
   int run = 0;
+  const char* last_track_end = nullptr;
   for (; r.starts_with(end_line_start); ++run) {
     const char* line = r.pos();
     r.take(end_line_start);
-    r.decimal("the track number");
+    std::int64_t number = r.decimal("the track number");
+    // Under --keep-lengths the numbers, which count the lines, tell whether a text swallowed
+    // one or took one of its own for the listing's.
+    if (ctx.options.keep_lengths && number != ctx.ends_seen) {
+      r.fail("track-end line " + std::to_string(number) + " where " +
+             std::to_string(ctx.ends_seen) + " is due");
+    }
     r.expect(" end\n", "\" end\" after the track number");
     ++ctx.ends_seen;
     if (ctx.ends_seen < ctx.track_count) throw track_ended{where, line, r.pos()};
-    if (!ctx.track_open || ctx.track_ends_after_event) continue;
+    if (!ctx.track_open || ctx.track_ends_after_event || last_track_end) continue;
     // The last track: what follows are bytes past its end. In the default mode a track that
     // ends inside an event takes the whole event.
     if (ctx.options.keep_lengths) {
-      close_last_track_as_listed(ctx, where, line);
+      last_track_end = line;
     } else if (where == read_point::delta_time) {
       close_track(ctx);
     } else {
       ctx.track_ends_after_event = true;
     }
   }
+  if (last_track_end) close_last_track_as_listed(ctx, where, last_track_end, run);
   return run;
 }
 
@@ -110,7 +123,13 @@ void close_track(build_context& ctx) {
 }
 
 void close_abandoned_track(build_context& ctx, const track_ended& end) {
-  if (ctx.options.keep_lengths) write_hidden_bytes(ctx, missing_bytes(ctx), end.where, end.line);
+  if (ctx.options.keep_lengths) {
+    std::int64_t missing = missing_bytes(ctx);
+    write_hidden_bytes(ctx, missing, end.where, end.line);
+    if (end.where == read_point::meta_data && missing > 0) {
+      note_unshown(ctx, 0, static_cast<std::size_t>(missing));
+    }
+  }
   close_track(ctx);
 }
 

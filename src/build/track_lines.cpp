@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "build/buffer_knowledge.h"
 #include "build/event_line.h"
 #include "build/track_ends.h"
 
@@ -32,6 +33,7 @@ void open_track(build_context& ctx, std::int32_t declared) {
   ctx.length_field_at = ctx.out.position();
   ctx.declared_length = declared;
   put_big_endian32(ctx.out, ctx.options.keep_lengths ? static_cast<std::uint32_t>(declared) : 0);
+  note_shown(ctx, 0, 4);  // the chunk ID and length, read into the buffer
   ctx.track_open = true;
   ctx.track_ends_after_event = false;
   ctx.last_status = 0;
