@@ -4,29 +4,25 @@
 namespace seqlist::build {
 namespace {
 
-struct channel_form {
-  field_form first;
-  field_form second;  // key empty when the message has one data byte
-};
+// The fields of the channel messages, by status 0x80 to 0xE0: note off, note on, key
+// pressure, control change, program change, channel pressure, pitch bend.
+constexpr field_form note_key{"k=x", true};
+constexpr field_form note_velocity{"v=x", true};
+constexpr field_form controller{"p=", false};
+constexpr field_form control_value{"v=", false};
+constexpr field_form pressure{"v=", false};
+constexpr field_form bend_low{"l=x", true};
+constexpr field_form bend_high{"m=x", true};
 
-// By status 0x80 to 0xE0: note off, note on, key pressure, control change, program change,
-// channel pressure, pitch bend.
-constexpr channel_form channel_forms[7] = {
-    {{"k=x", true}, {"v=x", true}}, {{"k=x", true}, {"v=x", true}}, {{"k=x", true}, {"v=x", true}},
-    {{"p=", false}, {"v=", false}}, {{"p=", false}, {{}, false}},   {{"v=", false}, {{}, false}},
-    {{"l=x", true}, {"m=x", true}},
-};
-
-}  // namespace
-
-int read_byte_field(line_reader& r, field_form form, const char* what) {
-  r.skip_blanks();
-  if (!r.take(form.key)) r.fail("expected " + std::string(form.key));
-  return form.hex ? byte_from_hex(r.hex(what), r, what)
-                  : byte_from_decimal(r.decimal(what), r, what);
+[[gnu::always_inline]] inline void build_second_byte(build_context& ctx, line_reader& r,
+                                                     field_form form) {
+  take_track_ends(ctx, r, read_point::field);
+  ctx.data(read_byte_field(r, form, "the second data byte"));
 }
 
-int read_first_byte(build_context& ctx, line_reader& r, field_form form, bool running) {
+// Inline here, so that each channel message compares its own keys as constants.
+[[gnu::always_inline]] inline int read_first_channel_byte(build_context& ctx, line_reader& r,
+                                                          field_form form, bool running) {
   if (!running) take_track_ends(ctx, r, read_point::field);
   int byte = read_byte_field(r, form, "the first data byte");
   if (running && byte >= 128) {
@@ -35,12 +31,28 @@ int read_first_byte(build_context& ctx, line_reader& r, field_form form, bool ru
   return byte;
 }
 
+}  // namespace
+
+int read_first_byte(build_context& ctx, line_reader& r, field_form form, bool running) {
+  return read_first_channel_byte(ctx, r, form, running);
+}
+
 void build_channel_fields(build_context& ctx, line_reader& r, int status, bool running) {
-  const channel_form& form = channel_forms[(status >> 4) - 8];
-  ctx.data(read_first_byte(ctx, r, form.first, running));
-  if (form.second.key.empty()) return;
-  take_track_ends(ctx, r, read_point::field);
-  ctx.data(read_byte_field(r, form.second, "the second data byte"));
+  switch (status >> 4) {
+    case 0xB:
+      ctx.data(read_first_channel_byte(ctx, r, controller, running));
+      return build_second_byte(ctx, r, control_value);
+    case 0xC:
+      return ctx.data(read_first_channel_byte(ctx, r, controller, running));
+    case 0xD:
+      return ctx.data(read_first_channel_byte(ctx, r, pressure, running));
+    case 0xE:
+      ctx.data(read_first_channel_byte(ctx, r, bend_low, running));
+      return build_second_byte(ctx, r, bend_high);
+    default:
+      ctx.data(read_first_channel_byte(ctx, r, note_key, running));
+      return build_second_byte(ctx, r, note_velocity);
+  }
 }
 
 }  // namespace seqlist::build

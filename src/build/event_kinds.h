@@ -14,8 +14,15 @@ struct field_form {
   bool hex;
 };
 
-// Reads a data byte's field; -1 where it shows a missing byte.
-int read_byte_field(line_reader& r, field_form form, const char* what);
+// Reads a data byte's field; -1 where it shows a missing byte. Inline, since most fields of a
+// listing come through here, and the key is then compared as the constant it is.
+[[gnu::always_inline]] inline int read_byte_field(line_reader& r, field_form form,
+                                                  const char* what) {
+  r.skip_blanks();
+  if (!r.take(form.key)) r.fail_expected(form.key.data());
+  return form.hex ? byte_from_hex(r.hex(what), r, what)
+                  : byte_from_decimal(r.decimal(what), r, what);
+}
 
 // The first data byte of an event: read after its status byte, where a track end may come
 // before it, or under running status from the status position, where it is below 128.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "build/event_kinds.h"
+#include "build/plain_channel_line.h"
 #include "build/track_ends.h"
 #include "tables/status_labels.h"
 
@@ -23,7 +24,7 @@ bool carries_running_status(int status) {
 // The time column: the delta time, or in total mode the running total of the track, which
 // wraps in 32 bits as the listing's does. It is written in at least `length` bytes.
 void build_time(build_context& ctx, line_reader& r, std::int64_t length) {
-  r.skip_blanks();
+  r.skip_column_blanks();
   std::int64_t time = r.decimal("the time");
   if (time < INT32_MIN || time > INT32_MAX) r.fail("the time does not fit in 32 bits");
   auto value = static_cast<std::uint32_t>(time);
@@ -122,6 +123,10 @@ void check_reads_past_end_of_file(const build_context& ctx, const line_reader& r
 }  // namespace
 
 bool build_event_line(build_context& ctx) {
+  if (const char* next = build_plain_channel_line(ctx, ctx.in.pos(), ctx.in.end())) {
+    ctx.in.advance_to(next);
+    return true;
+  }
   line_reader r(ctx.in.pos(), ctx.in.end());
   ctx.hidden_delta_bytes = 0;
   std::int64_t delta_bytes = delta_bytes_read(ctx, take_track_ends(ctx, r, read_point::delta_time));

@@ -6,8 +6,8 @@ void line_reader::fail(std::string message) const {
   throw listing_error{p_, std::move(message)};
 }
 
-void line_reader::fail_expected(const char* what) const {
-  fail(std::string("expected ") + what);
+void line_reader::fail_expected(std::string_view what) const {
+  fail("expected " + std::string(what));
 }
 
 void line_reader::fail_too_long(const char* what) const {

@@ -36,6 +36,13 @@ class line_reader {
   void skip_blanks() {
     while (p_ < end_ && *p_ == ' ') ++p_;
   }
+  // Skips the blanks of a right-aligned column, which are mostly eight or more: eight at a
+  // time first.
+  void skip_column_blanks() {
+    static constexpr char eight_blanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    if (end_ - p_ >= 8 && std::memcmp(p_, eight_blanks, 8) == 0) p_ += 8;
+    skip_blanks();
+  }
   // Skips decimal digits; returns how many.
   std::size_t skip_digits() {
     const char* first = p_;
@@ -101,7 +108,7 @@ class line_reader {
   }
 
   [[noreturn]] void fail(std::string message) const;
-  [[noreturn]] void fail_expected(const char* what) const;
+  [[noreturn]] void fail_expected(std::string_view what) const;
   [[noreturn]] void fail_too_long(const char* what) const;
   [[noreturn]] void fail_not_byte(const char* what) const;
 
