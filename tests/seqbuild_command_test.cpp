@@ -6,6 +6,7 @@
 
 #include "sample/sample_midi.h"
 #include "support/run_binary.h"
+#include "support/skip_on_windows.h"
 
 namespace seqlist::testing {
 namespace {
@@ -76,6 +77,15 @@ TEST(SeqbuildCommand, BadListingLeavesTheOutputUntouched) {
                                    "to continue\n"));
   EXPECT_EQ(read_file(scratch_dir() + "/kept.mid"), "old contents");
   EXPECT_TRUE(leftovers().empty());
+}
+
+TEST(SeqbuildCommand, DeviceIsWrittenInPlaceNotReplaced) {
+  SEQLIST_SKIP_ON_WINDOWS("no /dev/null; NUL is not a name the file system shows");
+  std::string listing = write_scratch_file("sample.lst", as_bytes(sample_listing()));
+  command_result result = run_seqbuild({listing, "/dev/null"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_FALSE(std::filesystem::is_regular_file("/dev/null"));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
 TEST(SeqbuildCommand, FilesThatCannotBeOpened) {

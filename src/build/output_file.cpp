@@ -63,6 +63,11 @@ std::string folder_of(const std::string& path) {
 
 }  // namespace
 
+bool is_special_file(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
 void set_binary(std::FILE* stream) {
 #ifdef _WIN32
   _setmode(_fileno(stream), _O_BINARY);

@@ -12,6 +12,10 @@ void set_binary(std::FILE* stream);
 // True when the stream is a terminal.
 bool is_terminal(std::FILE* stream);
 
+// True when `path` names something other than a regular file (a device or a pipe), which is
+// written in place rather than replaced.
+bool is_special_file(const std::string& path);
+
 // A new file beside `target` that takes its place on commit(); removed unless committed, so
 // that `target` is either untouched or wholly replaced.
 class replacement_file {

@@ -42,6 +42,12 @@ int rebuild_into(const build_command& command, const run_streams& io, std::FILE*
   return 0;
 }
 
+// Writes the whole file to a stream that cannot seek back; false on failure.
+bool write_all(const memory_store& store, std::FILE* out) {
+  return std::fwrite(store.bytes.data(), 1, store.bytes.size(), out) == store.bytes.size() &&
+         std::fflush(out) == 0;
+}
+
 int rebuild_to_stdout(const build_command& command, const run_streams& io, std::FILE* listing) {
   if (is_terminal(io.out)) {
     std::fprintf(io.err, "seqbuild: will not write a MIDI file to a terminal\n");
@@ -51,10 +57,19 @@ int rebuild_to_stdout(const build_command& command, const run_streams& io, std::
   int status = rebuild_into(command, io, listing, store);
   if (status != 0) return status;
   set_binary(io.out);
-  if (std::fwrite(store.bytes.data(), 1, store.bytes.size(), io.out) != store.bytes.size() ||
-      std::fflush(io.out) != 0) {
-    return fail(io, cant("write", "standard output"));
-  }
+  return write_all(store, io.out) ? 0 : fail(io, cant("write", "standard output"));
+}
+
+// A device or a pipe is opened and written once the whole file is ready, never replaced.
+int rebuild_to_special_file(const build_command& command, const run_streams& io,
+                            std::FILE* listing) {
+  memory_store store;
+  int status = rebuild_into(command, io, listing, store);
+  if (status != 0) return status;
+  std::FILE* out = std::fopen(command.output.c_str(), "wb");
+  if (out == nullptr) return fail(io, cant("open", command.output));
+  bool written = write_all(store, out);
+  if (std::fclose(out) != 0 || !written) return fail(io, cant("write", command.output));
   return 0;
 }
 
@@ -73,8 +88,9 @@ int run_rebuild(const build_command& command, const run_streams& io) {
   std::FILE* listing = from_stdin ? io.in : std::fopen(command.listing.c_str(), "rb");
   if (listing == nullptr) return fail(io, cant("open", command.listing));
   if (from_stdin) set_binary(listing);
-  int status = command.output == "-" ? rebuild_to_stdout(command, io, listing)
-                                     : rebuild_to_file(command, io, listing);
+  int status = command.output == "-"             ? rebuild_to_stdout(command, io, listing)
+               : is_special_file(command.output) ? rebuild_to_special_file(command, io, listing)
+                                                 : rebuild_to_file(command, io, listing);
   if (!from_stdin) std::fclose(listing);
   return status;
 }
