@@ -7,7 +7,9 @@
 namespace seqlist::build {
 namespace {
 
-constexpr std::size_t capacity = 4 * listing_input::lookahead;
+// Large against the lookahead, so that what is kept in view when the buffer is refilled is
+// moved seldom.
+constexpr std::size_t capacity = 16 * listing_input::lookahead;
 
 // The first of the listing's fixed opening lines ("standard MIDI file", or "RIFF format" for a
 // wrapped file) that stands at a line start, or npos.

@@ -44,6 +44,11 @@ void midi_writer::flush() {
   used_ = 0;
 }
 
+void midi_writer::write_past_buffer(const std::uint8_t* data, std::size_t n) {
+  if (!store_.append(data, n)) throw store_failure{};
+  flushed_ += static_cast<std::int64_t>(n);
+}
+
 void midi_writer::patch(std::int64_t offset, const std::uint8_t* data, std::size_t n) {
   if (offset < flushed_) {
     // Bytes already handed over are overwritten in the store, the rest in the buffer.

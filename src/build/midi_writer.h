@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace seqlist::build {
@@ -50,7 +51,10 @@ class midi_writer {
     buffer_[used_++] = byte;
   }
   void put(const std::uint8_t* data, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) put(data[i]);
+    if (capacity - used_ < n) flush();
+    if (n > capacity) return write_past_buffer(data, n);
+    std::memcpy(buffer_ + used_, data, n);
+    used_ += n;
   }
   // Bytes written so far.
   std::int64_t position() const { return flushed_ + static_cast<std::int64_t>(used_); }
@@ -58,6 +62,8 @@ class midi_writer {
   void patch(std::int64_t offset, const std::uint8_t* data, std::size_t n);
   // Hands everything to the store.
   void flush();
+  // Hands `n` bytes at `data`, more than the buffer holds, straight to the store.
+  void write_past_buffer(const std::uint8_t* data, std::size_t n);
 
  private:
   static constexpr std::size_t capacity = 1 << 16;

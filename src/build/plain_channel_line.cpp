@@ -43,7 +43,8 @@ int three_place_decimal(const char* p) {
 
 // "%9ld " of a time of at most nine digits: blanks, then digits, then a blank; -1 otherwise.
 std::int64_t time_column(const char* p) {
-  int i = 0;
+  // Most times have a few digits: the first four places are blanks then.
+  int i = std::memcmp(p, "    ", 4) == 0 ? 4 : 0;
   while (i < 8 && p[i] == ' ') ++i;
   std::int64_t value = 0;
   for (; i < 9; ++i) {
@@ -111,10 +112,10 @@ const char* build_plain_channel_line(build_context& ctx, const char* line, const
   auto value = static_cast<std::uint32_t>(time);
   put_variable_length(ctx.out, ctx.total_mode ? value - ctx.last_time : value);
   ctx.last_time = value;
-  if (!running) ctx.out.put(static_cast<std::uint8_t>(status));
   ctx.last_status = status;
-  ctx.out.put(static_cast<std::uint8_t>(data.first));
-  if (data.second >= 0) ctx.out.put(static_cast<std::uint8_t>(data.second));
+  std::uint8_t bytes[3] = {static_cast<std::uint8_t>(status), static_cast<std::uint8_t>(data.first),
+                           static_cast<std::uint8_t>(data.second)};
+  ctx.out.put(bytes + running, 3 - running - (data.second < 0));
   return static_cast<const char*>(newline) + 1;
 }
 
