@@ -3,6 +3,8 @@
 
 usage: measure.py speed RUNS MIDI LISTING SEQLIST
        measure.py memory SEQLIST SMALL.mid LARGE.mid
+       measure.py rebuild RUNS LISTING CSV OUT_DIR SEQBUILD
+       measure.py rebuild-memory SEQBUILD OUT_DIR SMALL.lst LARGE.lst
 
 speed: on one MIDI file, lists it with seqlist in delta and in total mode, converts it with
 midicsv, and copies seqlist's saved listing LISTING with cat (the floor: the cost of merely
@@ -11,6 +13,14 @@ to /dev/null. Prints for each the median wall time, input and output MB/s (MB = 
 and peak resident memory, and the ratios of seqlist's time to midicsv's and to the floor's.
 
 memory: prints seqlist's peak resident memory for a small and a large input.
+
+rebuild: rebuilds the MIDI file from seqlist's LISTING with seqbuild, lengths computed and kept,
+and from midicsv's CSV of the same file with csvmidi (the peer), each into a regular file in
+OUT_DIR, and copies LISTING with cat to /dev/null (the floor), in RUNS rounds. Prints the same
+figures as speed, and the ratios of seqbuild's time to csvmidi's and to the floor's.
+
+rebuild-memory: prints seqbuild's peak resident memory for a small and a large listing, each
+rebuilt into a regular file.
 """
 
 import os
@@ -95,11 +105,47 @@ def memory(seqlist, small, large):
         print(f"  {path}: {os.path.getsize(path) / 1e6:.1f} MB in, peak RSS {peak_kb} KB")
 
 
+def rebuild(runs, listing, csv, out_dir, seqbuild):
+    listing_bytes = os.path.getsize(listing)
+    csv_bytes = os.path.getsize(csv)
+    out = os.path.join(out_dir, "rebuilt.mid")
+    peer_out = os.path.join(out_dir, "csvmidi.mid")
+    rows = [
+        ("seqbuild", [seqbuild, listing, out], listing_bytes),
+        ("seqbuild -k", [seqbuild, "--keep-lengths", listing, out], listing_bytes),
+        ("csvmidi", ["csvmidi", csv, peer_out], csv_bytes),
+        ("floor: cat listing", ["cat", listing], listing_bytes),
+    ]
+    print(f"{listing}: {listing_bytes / 1e6:.1f} MB listing, {csv_bytes / 1e6:.1f} MB CSV;"
+          f" median of {runs} rounds, MIDI files written to {out_dir}")
+    print(f"  {'command':<20} {'median s':>9} {'in MB/s':>9} {'peak RSS KB':>12}")
+    times = {}
+    figures = measure_side_by_side([argv for _, argv, _ in rows], runs)
+    for (name, _, in_bytes), (seconds, peak_kb) in zip(rows, figures):
+        times[name] = seconds
+        print(f"  {name:<20} {seconds:9.3f} {in_bytes / 1e6 / seconds:9.1f} {peak_kb:12d}")
+    for name in ("seqbuild", "seqbuild -k"):
+        print(f"  {name:<20} seqbuild/csvmidi = {times[name] / times['csvmidi']:.3f}"
+              f"   seqbuild/floor = {times[name] / times['floor: cat listing']:.2f}")
+
+
+def rebuild_memory(seqbuild, out_dir, small, large):
+    print("peak resident memory of seqbuild, the MIDI file written to a regular file")
+    out = os.path.join(out_dir, "rebuilt.mid")
+    for path in (small, large):
+        _, peak_kb = run_once([seqbuild, path, out])
+        print(f"  {path}: {os.path.getsize(path) / 1e6:.1f} MB listing, peak RSS {peak_kb} KB")
+
+
 def main(args):
     if len(args) == 5 and args[0] == "speed":
         return speed(int(args[1]), *args[2:])
     if len(args) == 4 and args[0] == "memory":
         return memory(*args[1:])
+    if len(args) == 6 and args[0] == "rebuild":
+        return rebuild(int(args[1]), *args[2:])
+    if len(args) == 5 and args[0] == "rebuild-memory":
+        return rebuild_memory(*args[1:])
     sys.exit(__doc__)
 
 

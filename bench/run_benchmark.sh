@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The listing's speed and memory on large generated files, side by side with midicsv (a MIDI to
 # CSV converter, the peer) and with the floor: cat of seqlist's own saved listing to /dev/null.
+# Then the rebuild's: seqbuild from seqlist's listing back to the MIDI file, side by side with
+# csvmidi rebuilding the same file from midicsv's CSV, and with the same floor.
 #
 # usage: bench/run_benchmark.sh [RUNS]    (rounds of runs, default 5; times are medians)
 #
@@ -30,7 +32,7 @@ install_missing() {
 
 build() {
   cmake --preset release >/dev/null
-  cmake --build --preset release --target seqlist make_large_midi >/dev/null
+  cmake --build --preset release --target seqlist seqbuild make_large_midi >/dev/null
   cmake --preset debug >/dev/null
   cmake --build --preset debug --target seqlist >/dev/null
 }
@@ -73,3 +75,26 @@ for name in events-1e6 events-1e7; do
   echo
 done
 python3 bench/measure.py memory "$seqlist" "$bench/size-1MB.mid" "$bench/size-100MB.mid"
+echo
+
+# Fails unless seqbuild gives the MIDI file $1 back from its listing $2, in both length modes.
+check_rebuild() {
+  for keep in "" --keep-lengths; do
+    build/release/seqbuild $keep "$2" "$bench/check.mid"
+    if ! cmp -s "$1" "$bench/check.mid"; then
+      echo "rebuild check FAILED for $2 ${keep:-(lengths computed)}" >&2
+      exit 1
+    fi
+  done
+  echo "rebuild check: $2 gives $1 back byte for byte, lengths computed and kept"
+}
+
+for name in events-1e6 events-1e7; do
+  check_rebuild "$bench/$name.mid" "$bench/$name.txt"
+  midicsv "$bench/$name.mid" >"$bench/$name.csv"
+  python3 bench/measure.py rebuild "$runs" "$bench/$name.txt" "$bench/$name.csv" "$bench" \
+    build/release/seqbuild
+  echo
+done
+python3 bench/measure.py rebuild-memory build/release/seqbuild "$bench" \
+  "$bench/events-1e6.txt" "$bench/events-1e7.txt"
