@@ -51,6 +51,13 @@ lists_sample() {
   [ "$status" -eq 0 ] && [ ! -s "$work/err" ] && cmp "$work/expected" "$work/listing"
 }
 
+# rebuilds_sample: seqbuild.exe gives the sample back from the listing seqlist.exe wrote just
+# before (CR LF line ends), from standard input, with the lengths kept.
+rebuilds_sample() {
+  "$wine" "$unpacked/seqbuild.exe" --keep-lengths - "$work/rebuilt.mid" <"$work/listing" \
+    2>"$work/err" && [ ! -s "$work/err" ] && cmp "$root/samples/sample.mid" "$work/rebuilt.mid"
+}
+
 version=$(cache CMAKE_PROJECT_VERSION)
 wine=$(cache SEQLIST_WINE)
 programs=$(sed -n 's/^set(CPACK_SEQLIST_PROGRAMS "\(.*\)")$/\1/p' "$build/CPackConfig.cmake" | tr ';' ' ')
@@ -65,7 +72,7 @@ if [ -f "$zip" ]; then
   unpacked="$work/unzipped/$name"
   check "the zip holds one folder, $name" test "$(ls "$work/unzipped")" = "$name"
   check "README, licence and manual pages" has_files "$unpacked" \
-    README.txt LICENSE.txt doc/seqlist.1.html doc/seqlist.5.html
+    README.txt LICENSE.txt doc/seqlist.1.html doc/seqlist.5.html doc/seqbuild.1.html
   check "README and licence have CR LF line ends" crlf_text "$unpacked/README.txt"
   check "the licence is the MIT licence" grep -q "^MIT License" "$unpacked/LICENSE.txt"
   for program in $programs; do
@@ -74,6 +81,7 @@ if [ -f "$zip" ]; then
   done
   check "unpacked seqlist.exe lists the sample as samples/sample.lst, CR LF" lists_sample sample.lst
   check "the same in total-time mode (samples/sample-total.lst)" lists_sample sample-total.lst /t
+  check "unpacked seqbuild.exe rebuilds the sample from that listing" rebuilds_sample
 fi
 
 echo "windows zip: $passed passed, $failed failed"
