@@ -12,19 +12,8 @@ sample="$root/samples/sample.mid"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-passed=0
-failed=0
-check() {  # check DESCRIPTION COMMAND...: runs the command, counts and reports its outcome
-  local what=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-    echo "ok - $what"
-  else
-    failed=$((failed + 1))
-    echo "FAIL - $what"
-  fi
-}
+# shellcheck source=tools/checks.sh
+source "$root/tools/checks.sh"
 same_bytes() { cmp -s "$1" "$2"; }
 field() { dpkg-deb -f "$deb" "$1"; }
 field_is() { [ "$(field "$1")" = "$2" ] || { echo "  $1: '$(field "$1")', expected '$2'"; false; }; }

@@ -13,19 +13,8 @@ trap 'rm -rf "$work"' EXIT
 export WINEDEBUG=-all
 export WINEPREFIX=${WINEPREFIX:-$build/wine-prefix}
 
-passed=0
-failed=0
-check() {  # check DESCRIPTION COMMAND...: runs the command, counts and reports its outcome
-  local what=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-    echo "ok - $what"
-  else
-    failed=$((failed + 1))
-    echo "FAIL - $what"
-  fi
-}
+# shellcheck source=tools/checks.sh
+source "$root/tools/checks.sh"
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 has_files() {  # has_files DIR PATH...: every PATH exists as a non-empty file below DIR
   local dir=$1 path
