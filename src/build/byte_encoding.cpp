@@ -2,8 +2,7 @@
 
 namespace seqlist::build {
 
-void put_variable_length(midi_writer& out, std::uint32_t value, std::int64_t length) {
-  if (value < 0x80 && length <= 1) return out.put(static_cast<std::uint8_t>(value));
+void put_long_variable_length(midi_writer& out, std::uint32_t value, std::int64_t length) {
   int shift = 28;
   while (shift > 0 && (value >> shift) == 0) shift -= 7;
   for (std::int64_t n = shift / 7 + 1; n < length; ++n) out.put(0x80);

@@ -54,12 +54,34 @@ std::int64_t time_column(const char* p) {
   return p[9] == ' ' ? value : -1;
 }
 
-// The status that the label at `p` gives on channel `channel`; -1 for none.
+// The status that the label at `p` gives on channel `channel`; -1 for none. The second
+// character tells the labels apart, but for "progc" and "pitch", which the third does.
 int status_of_label(const char* p, int channel) {
-  for (int i = 0; i < 7; ++i) {
-    if (std::memcmp(p, channel_status_labels[i], 5) == 0) return (i + 8) << 4 | channel;
+  int index = 0;
+  switch (p[1]) {
+    case '_':
+      index = p[0] == 'n' ? 0 : 5;  // n_off, c_prs
+      break;
+    case 't':
+      index = 1;  // nt_on
+      break;
+    case 'f':
+      index = 2;  // after
+      break;
+    case 'o':
+      index = 3;  // contc
+      break;
+    case 'r':
+      index = 4;  // progc
+      break;
+    case 'i':
+      index = 6;  // pitch
+      break;
+    default:
+      return -1;
   }
-  return -1;
+  if (std::memcmp(p, channel_status_labels[index], 5) != 0) return -1;
+  return (index + 8) << 4 | channel;
 }
 
 struct data_bytes {
@@ -113,9 +135,9 @@ const char* build_plain_channel_line(build_context& ctx, const char* line, const
   put_variable_length(ctx.out, ctx.total_mode ? value - ctx.last_time : value);
   ctx.last_time = value;
   ctx.last_status = status;
-  std::uint8_t bytes[3] = {static_cast<std::uint8_t>(status), static_cast<std::uint8_t>(data.first),
-                           static_cast<std::uint8_t>(data.second)};
-  ctx.out.put(bytes + running, 3 - running - (data.second < 0));
+  if (!running) ctx.out.put(static_cast<std::uint8_t>(status));
+  ctx.out.put(static_cast<std::uint8_t>(data.first));
+  if (data.second >= 0) ctx.out.put(static_cast<std::uint8_t>(data.second));
   return static_cast<const char*>(newline) + 1;
 }
 
