@@ -81,6 +81,8 @@ void put_big_endian32(midi_writer& out, std::uint32_t value);
 
 // Takes the line of a fatal stop that ends a listing where the file could not be read further;
 // the rebuilt file ends there too.
-bool take_cant_read(line_reader& r);
+inline bool take_cant_read(line_reader& r) {
+  return r.take("seqlist:can't read\n");
+}
 
 }  // namespace seqlist::build

@@ -15,8 +15,4 @@ void put_big_endian32(midi_writer& out, std::uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out.put(static_cast<std::uint8_t>(value >> shift));
 }
 
-bool take_cant_read(line_reader& r) {
-  return r.take("seqlist:can't read\n");
-}
-
 }  // namespace seqlist::build
