@@ -51,6 +51,7 @@ class midi_writer {
     buffer_[used_++] = byte;
   }
   void put(const std::uint8_t* data, std::size_t n) {
+    if (n == 0) return;  // an empty event's data may have no address at all
     if (capacity - used_ < n) flush();
     if (n > capacity) return write_past_buffer(data, n);
     std::memcpy(buffer_ + used_, data, n);
