@@ -113,6 +113,42 @@ TEST(RebuildEdits, CrlfLineEndsAndRawCarriageReturnsInTexts) {
   }
 }
 
+// "サンプル" (sample), in Shift_JIS and in UTF-8.
+const std::string sample_sjis = "\x83T\x83\x93\x83v\x83\x8b";
+const std::string sample_utf8 = "\xe3\x82\xb5\xe3\x83\xb3\xe3\x83\x97\xe3\x83\xab";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+    text.replace(at, from.size(), to);
+    at += to.size();
+  }
+  return text;
+}
+
+// A listing converted to UTF-8, labels and texts alike, rebuilds the file's Shift_JIS texts;
+// one with no Japanese label to tell keeps its texts as they stand, which may be UTF-8 of the
+// file's own.
+TEST(RebuildEdits, ListingConvertedToUtf8) {
+  bytes text{0x00, 0xFF, 0x01, 0x08};
+  text.insert(text.end(), sample_sjis.begin(), sample_sjis.end());
+  bytes file = midi_file({concat({text, {0x00, 0xF8}})});
+  std::string listing = list_bytes(file).text;
+  std::string converted = replaced(replaced(listing, sample_sjis, sample_utf8),
+                                   system_status_labels[8], utf8_label(0xF8));
+  ASSERT_NE(converted, listing);
+  for (bool keep : {true, false}) {
+    rebuilt result = rebuild_listing(converted, keep);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(result.file, file);
+  }
+  bytes utf8_text{0x00, 0xFF, 0x01, 0x0C};
+  utf8_text.insert(utf8_text.end(), sample_utf8.begin(), sample_utf8.end());
+  bytes raw = midi_file({utf8_text});
+  rebuilt kept = rebuild_listing(list_bytes(raw).text, true);
+  ASSERT_TRUE(kept.ok) << kept.message;
+  EXPECT_EQ(kept.file, raw);
+}
+
 struct bad_case {
   const char* what;
   std::string events;

@@ -28,6 +28,8 @@ struct build_context {
   midi_writer& out;
   rebuild_options options;
   bool total_mode = false;
+  // The listing's Japanese was converted to UTF-8: texts are turned back into Shift_JIS.
+  bool texts_in_utf8 = false;
   int track_count = 0;
   // Track-end lines read so far: one for each track, then one for each byte read past the last.
   std::int64_t ends_seen = 0;

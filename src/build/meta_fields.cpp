@@ -3,6 +3,7 @@
 #include "build/buffer_knowledge.h"
 #include "build/event_data.h"
 #include "build/event_kinds.h"
+#include "build/text_encoding.h"
 #include "build/track_ends.h"
 #include "tables/meta_labels.h"
 
@@ -132,6 +133,8 @@ void build_meta_fields(build_context& ctx, line_reader& r, int type) {
   bool text = form_of(type) == meta_data_form::text;
   if (text) {
     std::string_view shown = read_text(r, length);
+    std::string sjis;
+    if (ctx.texts_in_utf8 && shift_jis_from_utf8(shown, sjis)) shown = sjis;
     bytes.assign(shown.begin(), shown.end());
   } else {
     read_data_bytes(r, bytes);

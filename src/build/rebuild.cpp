@@ -2,6 +2,7 @@
 
 #include "build/header_lines.h"
 #include "build/listing_input.h"
+#include "build/text_encoding.h"
 #include "build/track_ends.h"
 #include "build/track_lines.h"
 
@@ -11,6 +12,8 @@ void rebuild(byte_source& listing, midi_store& store, rebuild_options options) {
   listing_input in(listing);
   midi_writer out(store);
   build_context ctx(in, out, options);
+  ctx.texts_in_utf8 = listing_converted_to_utf8(
+      std::string_view(in.pos(), static_cast<std::size_t>(in.end() - in.pos())));
   try {
     if (build_header(ctx)) build_tracks(ctx);
   } catch (const file_ended&) {
