@@ -44,6 +44,10 @@ generate() {
   "$make" --events 10000000 "$bench/events-1e7.mid"
   "$make" --bytes 1000000 "$bench/size-1MB.mid"
   "$make" --bytes 100000000 "$bench/size-100MB.mid"
+  # For the rebuild: csvmidi refuses times past 2^31, which the long rests of eight tracks of
+  # 1.25 million events reach; 32 tracks keep every track's total below.
+  "$make" --events 1000000 --tracks 32 "$bench/rebuild-1e6.mid"
+  "$make" --events 10000000 --tracks 32 "$bench/rebuild-1e7.mid"
 }
 
 # Checksum of a listing without its first line, which names the input file.
@@ -89,7 +93,8 @@ check_rebuild() {
   echo "rebuild check: $2 gives $1 back byte for byte, lengths computed and kept"
 }
 
-for name in events-1e6 events-1e7; do
+for name in rebuild-1e6 rebuild-1e7; do
+  "$seqlist" "$bench/$name.mid" >"$bench/$name.txt"
   check_rebuild "$bench/$name.mid" "$bench/$name.txt"
   midicsv "$bench/$name.mid" >"$bench/$name.csv"
   python3 bench/measure.py rebuild "$runs" "$bench/$name.txt" "$bench/$name.csv" "$bench" \
@@ -97,4 +102,4 @@ for name in events-1e6 events-1e7; do
   echo
 done
 python3 bench/measure.py rebuild-memory build/release/seqbuild "$bench" \
-  "$bench/events-1e6.txt" "$bench/events-1e7.txt"
+  "$bench/rebuild-1e6.txt" "$bench/rebuild-1e7.txt"
