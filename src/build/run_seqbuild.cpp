@@ -88,6 +88,8 @@ int run_rebuild(const build_command& command, const run_streams& io) {
   std::FILE* listing = from_stdin ? io.in : std::fopen(command.listing.c_str(), "rb");
   if (listing == nullptr) return fail(io, cant("open", command.listing));
   if (from_stdin) set_binary(listing);
+  // The reader keeps its own large buffer; the stream's would only copy the bytes twice.
+  std::setvbuf(listing, nullptr, _IONBF, 0);
   int status = command.output == "-"             ? rebuild_to_stdout(command, io, listing)
                : is_special_file(command.output) ? rebuild_to_special_file(command, io, listing)
                                                  : rebuild_to_file(command, io, listing);
