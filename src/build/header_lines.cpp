@@ -11,8 +11,11 @@ constexpr std::string_view header_line = "standard MIDI file\n";
 // Skips the file-name line, and any lines a name with line breaks spreads over, up to the line
 // that opens the wrapper or the header.
 void skip_to_opening_line(line_reader& r) {
+  const char* start = r.pos();
   while (!r.starts_with(riff_line) && !r.starts_with(header_line)) {
-    if (!r.skip_line()) r.fail("not a listing of a MIDI file: it has no header");
+    if (!r.skip_line()) {
+      throw listing_error{start, "not a listing of a MIDI file: it has no header"};
+    }
   }
 }
 
