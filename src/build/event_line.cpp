@@ -120,13 +120,28 @@ void check_reads_past_end_of_file(const build_context& ctx, const line_reader& r
   }
 }
 
+// Takes a run of channel-message lines written as seqlist writes them, as long as the view
+// keeps enough ahead of them for whatever line comes next; false when there is none.
+bool build_plain_channel_lines(build_context& ctx) {
+  const char* line = ctx.in.pos();
+  const char* end = ctx.in.end();
+  const char* stop = ctx.in.at_end() ? end : end - listing_input::lookahead / 2;
+  long lines = 0;
+  while (line < stop) {
+    const char* next = build_plain_channel_line(ctx, line, end);
+    if (next == nullptr) break;
+    line = next;
+    ++lines;
+  }
+  if (lines == 0) return false;
+  ctx.in.advance_over_lines(line, lines);
+  return true;
+}
+
 }  // namespace
 
 bool build_event_line(build_context& ctx) {
-  if (const char* next = build_plain_channel_line(ctx, ctx.in.pos(), ctx.in.end())) {
-    ctx.in.advance_to(next);
-    return true;
-  }
+  if (build_plain_channel_lines(ctx)) return true;
   line_reader r(ctx.in.pos(), ctx.in.end());
   ctx.hidden_delta_bytes = 0;
   std::int64_t delta_bytes = delta_bytes_read(ctx, take_track_ends(ctx, r, read_point::delta_time));

@@ -27,19 +27,6 @@ std::size_t first_opening_line(std::string_view text) {
   return first;
 }
 
-// The newlines in [begin, end). Every byte of the listing passes through here once, so this is
-// written to let the compiler count many bytes at a time.
-long count_newlines(const char* begin, const char* end) {
-  long count = 0;
-  for (; end - begin >= 64; begin += 64) {
-    unsigned char block = 0;
-    for (int i = 0; i < 64; ++i) block = static_cast<unsigned char>(block + (begin[i] == '\n'));
-    count += block;
-  }
-  for (; begin < end; ++begin) count += *begin == '\n';
-  return count;
-}
-
 }  // namespace
 
 listing_input::listing_input(byte_source& source) : source_(source), buffer_(capacity) {
@@ -96,7 +83,6 @@ void listing_input::translate() {
 
 void listing_input::refill() {
   char* base = buffer_.data();
-  lines_before_ += count_newlines(base, pos_);
   std::size_t in_view = static_cast<std::size_t>(end_ - pos_);
   std::size_t raw = static_cast<std::size_t>(raw_end_ - end_);
   std::memmove(base, pos_, in_view + raw);
@@ -107,8 +93,10 @@ void listing_input::refill() {
   translate();
 }
 
-long listing_input::line_of(const char* p) const {
-  return lines_before_ + count_newlines(buffer_.data(), p) + 1;
+long listing_input::count_newlines(const char* begin, const char* end) {
+  long count = 0;
+  for (; begin < end; ++begin) count += *begin == '\n';
+  return count;
 }
 
 }  // namespace seqlist::build

@@ -26,14 +26,19 @@ class listing_input {
   const char* end() const { return end_; }
   // Moves the read position to `p`, which lies in view, and refills the buffer when fewer than
   // `lookahead` bytes remain in view.
-  void advance_to(const char* p) {
+  void advance_to(const char* p) { advance_over_lines(p, count_newlines(pos_, p)); }
+  // The same, where the caller knows that `lines` newlines lie between.
+  void advance_over_lines(const char* p, long lines) {
+    lines_before_ += lines;
     pos_ = p;
     if (static_cast<std::size_t>(end_ - pos_) < lookahead && !at_end_) refill();
   }
   // True when everything in view is all that is left of the listing.
   bool at_end() const { return at_end_; }
-  // The line number (from 1) of a position in view.
-  long line_of(const char* p) const;
+  // The line number (from 1) of a position in view at or after the read position.
+  long line_of(const char* p) const { return lines_before_ + count_newlines(pos_, p) + 1; }
+  // The newlines in [begin, end).
+  static long count_newlines(const char* begin, const char* end);
   // True when the listing's lines end in CR LF.
   bool crlf() const { return crlf_; }
 
@@ -50,7 +55,7 @@ class listing_input {
   const char* pos_;
   char* end_;
   char* raw_end_;
-  long lines_before_ = 0;  // newlines in the bytes already dropped from the buffer
+  long lines_before_ = 0;  // newlines before the read position
   bool source_done_ = false;
   bool at_end_ = false;
   bool crlf_ = false;
