@@ -38,16 +38,21 @@ bool at_line_start(line_reader r) {
   return r.skip_digits() > 0 && r.at(' ');
 }
 
+// True when the `length` bytes at `r` can be a whole text: they hold no zero byte and the line
+// ends right after them.
+bool whole_text_at(line_reader r, int length, std::string_view& text) {
+  return length > 0 && r.take_bytes(static_cast<std::size_t>(length), text) && r.at_line_end() &&
+         text.find('\0') == std::string_view::npos;
+}
+
 // A text, which the listing shows up to its first zero byte and which may hold line breaks.
-// It is all `length` bytes when those bytes hold no zero byte and the line ends right after
-// them. Otherwise a zero byte cut it short, and it ends at the first of its line breaks that a
-// listing line can follow.
+// It is all `length` bytes when those can be a whole text. Otherwise a zero byte cut it short,
+// or its bytes were converted: it ends at the first of its line breaks that a listing line can
+// follow.
 std::string_view read_text(line_reader& r, int length) {
-  line_reader whole = r;
   std::string_view text;
-  if (length > 0 && whole.take_bytes(static_cast<std::size_t>(length), text) &&
-      whole.at_line_end() && text.find('\0') == std::string_view::npos) {
-    r = whole;
+  if (whole_text_at(r, length, text)) {
+    r.take_bytes(text.size(), text);
     return text;
   }
   const char* start = r.pos();
@@ -132,9 +137,12 @@ void build_meta_fields(build_context& ctx, line_reader& r, int type) {
   std::vector<std::uint8_t> bytes;
   bool text = form_of(type) == meta_data_form::text;
   if (text) {
+    // A text whose bytes as they stand fill its length is taken so, converted or not.
+    std::string_view whole;
+    bool as_listed = whole_text_at(r, length, whole);
     std::string_view shown = read_text(r, length);
     std::string sjis;
-    if (ctx.texts_in_utf8 && shift_jis_from_utf8(shown, sjis)) shown = sjis;
+    if (ctx.texts_in_utf8 && !as_listed && shift_jis_from_utf8(shown, sjis)) shown = sjis;
     bytes.assign(shown.begin(), shown.end());
   } else {
     read_data_bytes(r, bytes);

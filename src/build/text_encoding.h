@@ -8,8 +8,9 @@
 namespace seqlist::build {
 
 // Whether the listing whose first part is `head` was converted: decided once, by the first of
-// the Japanese labels seqlist writes that stands in it, in UTF-8 or in Shift_JIS. A listing
-// without any keeps its texts as they stand.
+// the Japanese labels of system messages and general-purpose controllers that stands in it
+// where seqlist writes such a label, in UTF-8 or in Shift_JIS. A listing without any keeps its
+// texts as they stand.
 bool listing_converted_to_utf8(std::string_view head);
 
 // The Shift_JIS bytes of UTF-8 `text` into `sjis`; false when the text is not UTF-8 of
