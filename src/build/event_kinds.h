@@ -28,6 +28,10 @@ struct field_form {
 // before it, or under running status from the status position, where it is below 128.
 int read_first_byte(build_context& ctx, line_reader& r, field_form form, bool running);
 
+// The index (status / 16 - 8) of the channel message whose five-character label starts at
+// `p`, which holds at least five bytes; -1 when none does.
+int channel_label_index(const char* p);
+
 // The fields of a channel message of `status`.
 void build_channel_fields(build_context& ctx, line_reader& r, int status, bool running);
 

@@ -34,14 +34,14 @@ void build_time(build_context& ctx, line_reader& r, std::int64_t length) {
   if (!r.take(" ")) r.fail("expected a blank after the time");
 }
 
-// The labels of the channel messages are five characters each.
-constexpr std::size_t channel_label_length = 5;
-
-int channel_label_index(line_reader& r) {
-  for (int i = 0; i < 7; ++i) {
-    if (r.take(std::string_view(channel_status_labels[i], channel_label_length))) return i;
-  }
-  r.fail("expected the label of a channel message");
+// The label of a channel message, five characters.
+int take_channel_label(line_reader& r) {
+  std::string_view label;
+  line_reader after = r;
+  int index = after.take_bytes(5, label) ? channel_label_index(label.data()) : -1;
+  if (index < 0) r.fail("expected the label of a channel message");
+  r = after;
+  return index;
 }
 
 // The system status whose label comes next, in Shift_JIS or converted to UTF-8. The three
@@ -64,7 +64,7 @@ void build_channel_event(build_context& ctx, line_reader& r) {
     }
     return build_channel_fields(ctx, r, ctx.last_status, true);
   }
-  int status = (channel_label_index(r) + 8) << 4 | static_cast<int>(channel);
+  int status = (take_channel_label(r) + 8) << 4 | static_cast<int>(channel);
   ctx.out.put(static_cast<std::uint8_t>(status));
   ctx.last_status = status;
   build_channel_fields(ctx, r, status, false);

@@ -11,6 +11,14 @@
 
 namespace seqlist::build {
 
+// The value of a hexadecimal digit, either case; -1 for any other character.
+inline int hex_digit(char c) {
+  if (static_cast<unsigned>(c - '0') < 10) return c - '0';
+  if (static_cast<unsigned>(c - 'a') < 6) return c - 'a' + 10;
+  if (static_cast<unsigned>(c - 'A') < 6) return c - 'A' + 10;
+  return -1;
+}
+
 class line_reader {
  public:
   line_reader(const char* pos, const char* end) : p_(pos), end_(end) {}
@@ -115,13 +123,6 @@ class line_reader {
  private:
   // Fields longer than this are not numbers of the listing.
   static constexpr int max_digits = 12;
-
-  static int hex_digit(char c) {
-    if (static_cast<unsigned>(c - '0') < 10) return c - '0';
-    if (static_cast<unsigned>(c - 'a') < 6) return c - 'a' + 10;
-    if (static_cast<unsigned>(c - 'A') < 6) return c - 'A' + 10;
-    return -1;
-  }
 
   const char* p_;
   const char* end_;

@@ -1,8 +1,9 @@
 #include "build/plain_channel_line.h"
 
 #include <cstring>
+#include <string_view>
 
-#include "tables/status_labels.h"
+#include "build/event_kinds.h"
 
 namespace seqlist::build {
 namespace {
@@ -13,12 +14,6 @@ constexpr int label_at = 15;
 constexpr int fields_at = 20;
 // The longest stretch these positions reach, the blank after the second field included.
 constexpr int fixed_length = 33;
-
-int hex_digit(char c) {
-  if (static_cast<unsigned>(c - '0') < 10) return c - '0';
-  if (static_cast<unsigned>(c - 'a') < 6) return c - 'a' + 10;
-  return -1;
-}
 
 // "%2x" of a byte: a blank and a digit, or two digits; -1 otherwise.
 int two_place_hex(const char* p) {
@@ -54,36 +49,6 @@ std::int64_t time_column(const char* p) {
   return p[9] == ' ' ? value : -1;
 }
 
-// The status that the label at `p` gives on channel `channel`; -1 for none. The second
-// character tells the labels apart, but for "progc" and "pitch", which the third does.
-int status_of_label(const char* p, int channel) {
-  int index = 0;
-  switch (p[1]) {
-    case '_':
-      index = p[0] == 'n' ? 0 : 5;  // n_off, c_prs
-      break;
-    case 't':
-      index = 1;  // nt_on
-      break;
-    case 'f':
-      index = 2;  // after
-      break;
-    case 'o':
-      index = 3;  // contc
-      break;
-    case 'r':
-      index = 4;  // progc
-      break;
-    case 'i':
-      index = 6;  // pitch
-      break;
-    default:
-      return -1;
-  }
-  if (std::memcmp(p, channel_status_labels[index], 5) != 0) return -1;
-  return (index + 8) << 4 | channel;
-}
-
 struct data_bytes {
   int first;
   int second;  // -2 when the message has one data byte
@@ -93,14 +58,15 @@ struct data_bytes {
 // they are not so written.
 data_bytes fields_of(int status, const char* p) {
   constexpr int one_byte = -2;
-  auto field = [p](const char* key, int at) { return std::memcmp(p + at, key, 4) == 0; };
+  auto field = [p](std::string_view key, int at) {
+    return std::memcmp(p + at, key.data(), key.size()) == 0;
+  };
   switch (status >> 4) {
     case 0xB:
-      if (!field(" p= ", 0) && !field(" p=1", 0) && !field(" p=2", 0)) break;
-      if (!field(" v= ", 6) && !field(" v=1", 6) && !field(" v=2", 6)) break;
-      return {three_place_decimal(p + 3), p[12] == ' ' ? three_place_decimal(p + 9) : -1};
+      if (!field(" p=", 0) || !field(" v=", 6) || p[12] != ' ') break;
+      return {three_place_decimal(p + 3), three_place_decimal(p + 9)};
     case 0xC:
-      if (std::memcmp(p, " p=", 3) != 0 || (p[6] != ' ' && p[6] != '\n')) break;
+      if (!field(" p=", 0) || (p[6] != ' ' && p[6] != '\n')) break;
       return {three_place_decimal(p + 3), one_byte};
     case 0xD:
       break;
@@ -124,11 +90,13 @@ const char* build_plain_channel_line(build_context& ctx, const char* line, const
   int channel = hex_digit(line[13]);
   if (time < 0 || channel < 0) return nullptr;
   bool running = std::memcmp(line + label_at, "-----", 5) == 0;
-  int status = running ? ctx.last_status : status_of_label(line + label_at, channel);
+  int status =
+      running ? ctx.last_status : (channel_label_index(line + label_at) + 8) << 4 | channel;
   if (status < 0x80 || status > 0xEF || (status & 0x0F) != channel) return nullptr;
   data_bytes data = fields_of(status, line + fields_at);
   if (data.first < 0 || data.second == -1 || (running && data.first >= 128)) return nullptr;
-  const void* newline = std::memchr(line + fields_at, '\n', static_cast<std::size_t>(end - line));
+  const void* newline =
+      std::memchr(line + fields_at, '\n', static_cast<std::size_t>(end - line - fields_at));
   if (newline == nullptr) return nullptr;
 
   auto value = static_cast<std::uint32_t>(time);
