@@ -1,8 +1,20 @@
 #include "build/event_data.h"
 
-#include "build/event_kinds.h"
-
 namespace seqlist::build {
+namespace {
+
+// The length of data the listing shows `count` bytes of: as listed where it counts them, else
+// the count as a variable-length quantity (at most 127 under running status, where the length
+// byte stands in status position).
+void write_data_length(build_context& ctx, const line_reader& r, int listed, std::size_t count,
+                       bool running) {
+  if (static_cast<std::size_t>(listed) == count)
+    return ctx.out.put(static_cast<std::uint8_t>(listed));
+  if (running && count >= 128) r.fail("a running-status event holds at most 127 data bytes");
+  put_variable_length(ctx.out, static_cast<std::uint32_t>(count));
+}
+
+}  // namespace
 
 event_data::event_data(build_context& ctx, int listed_length) : ctx_(ctx), listed_(listed_length) {
   ctx_.event_bytes.clear();

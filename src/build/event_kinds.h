@@ -46,10 +46,4 @@ void build_exclusive_fields(build_context& ctx, line_reader& r, int status, int 
 // The fields of a meta event of `type`, from its length on.
 void build_meta_fields(build_context& ctx, line_reader& r, int type);
 
-// Writes the length of an event's data: as listed under --keep-lengths or where it counts the
-// data shown, else the count as a variable-length quantity (at most 127 under running status,
-// where the length byte stands in status position).
-void write_data_length(build_context& ctx, const line_reader& r, int listed, std::size_t count,
-                       bool running);
-
 }  // namespace seqlist::build

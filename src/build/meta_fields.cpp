@@ -46,12 +46,13 @@ bool whole_text_at(line_reader r, int length, std::string_view& text) {
 }
 
 // A text, which the listing shows up to its first zero byte and which may hold line breaks.
-// It is all `length` bytes when those can be a whole text. Otherwise a zero byte cut it short,
-// or its bytes were converted: it ends at the first of its line breaks that a listing line can
-// follow.
-std::string_view read_text(line_reader& r, int length) {
+// It is all `length` bytes when those can be a whole text (`whole` tells). Otherwise a zero
+// byte cut it short, or its bytes were converted: it ends at the first of its line breaks that
+// a listing line can follow.
+std::string_view read_text(line_reader& r, int length, bool& whole) {
   std::string_view text;
-  if (whole_text_at(r, length, text)) {
+  whole = whole_text_at(r, length, text);
+  if (whole) {
     r.take_bytes(text.size(), text);
     return text;
   }
@@ -138,11 +139,10 @@ void build_meta_fields(build_context& ctx, line_reader& r, int type) {
   bool text = form_of(type) == meta_data_form::text;
   if (text) {
     // A text whose bytes as they stand fill its length is taken so, converted or not.
-    std::string_view whole;
-    bool as_listed = whole_text_at(r, length, whole);
-    std::string_view shown = read_text(r, length);
+    bool whole;
+    std::string_view shown = read_text(r, length, whole);
     std::string sjis;
-    if (ctx.texts_in_utf8 && !as_listed && shift_jis_from_utf8(shown, sjis)) shown = sjis;
+    if (ctx.texts_in_utf8 && !whole && shift_jis_from_utf8(shown, sjis)) shown = sjis;
     bytes.assign(shown.begin(), shown.end());
   } else {
     read_data_bytes(r, bytes);

@@ -11,16 +11,6 @@ constexpr field_form hex_byte_field{"x", true};
 
 }  // namespace
 
-void write_data_length(build_context& ctx, const line_reader& r, int listed, std::size_t count,
-                       bool running) {
-  if (ctx.options.keep_lengths || static_cast<std::size_t>(listed) == count) {
-    ctx.out.put(static_cast<std::uint8_t>(listed));
-    return;
-  }
-  if (running && count >= 128) r.fail("a running-status event holds at most 127 data bytes");
-  put_variable_length(ctx.out, static_cast<std::uint32_t>(count));
-}
-
 void build_exclusive_fields(build_context& ctx, line_reader& r, int status, int length,
                             bool running) {
   if (length < 0) throw file_ended{};
