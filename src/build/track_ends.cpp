@@ -37,14 +37,18 @@ std::int64_t missing_bytes(const build_context& ctx) {
   return std::int64_t{ctx.declared_length} - ctx.track_bytes();
 }
 
+[[noreturn]] void refuse_short_track(const char* line, std::int64_t missing) {
+  throw listing_error{
+      line, "the track ends " + std::to_string(missing) + " bytes before its declared length"};
+}
+
 // Writes stand-ins for bytes of the track that the listing kept from view, where the walk read
 // them at `where`; `line` is the track-end line, for the message when there are too many.
 void write_hidden_bytes(build_context& ctx, std::int64_t missing, read_point where,
                         const char* line) {
   hidden_bytes hidden = hidden_at(ctx, where);
   if (missing > hidden.most) {
-    throw listing_error{
-        line, "the track ends " + std::to_string(missing) + " bytes before its declared length"};
+    refuse_short_track(line, missing);
   }
   for (; missing > 0; --missing) ctx.out.put(hidden.stand_in);
 }
@@ -63,8 +67,7 @@ void close_last_track_as_listed(build_context& ctx, read_point where, const char
                                   " bytes less than its declared length"};
   }
   if (missing > max_hidden_delta_bytes) {
-    throw listing_error{
-        line, "the track ends " + std::to_string(missing) + " bytes before its declared length"};
+    refuse_short_track(line, missing);
   }
   ctx.hidden_delta_bytes = std::max<std::int64_t>(missing, 0);
   close_track(ctx);
