@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "build/rebuild.h"
+#include "rebuild/rebuild.h"
 #include "scan/byte_input.h"
 #include "scan/listing.h"
 #include "scan/output_sink.h"
@@ -26,10 +26,10 @@ std::string list_bytes(const std::uint8_t* data, std::size_t size, int total_mod
 bool rebuild_bytes(const std::string& listing, bool keep_lengths, std::vector<std::uint8_t>& file) {
   seqlist::memory_source source(reinterpret_cast<const std::uint8_t*>(listing.data()),
                                 listing.size());
-  seqlist::build::memory_store store;
+  seqlist::rebuild::memory_store store;
   try {
-    seqlist::build::rebuild(source, store, seqlist::build::rebuild_options{keep_lengths});
-  } catch (const seqlist::build::rebuild_error&) {
+    seqlist::rebuild::rebuild_listing(source, store, seqlist::rebuild::rebuild_options{keep_lengths});
+  } catch (const seqlist::rebuild::rebuild_error&) {
     return false;
   }
   file = std::move(store.bytes);

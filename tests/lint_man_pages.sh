@@ -48,7 +48,7 @@ done
 
 # seqbuild's messages, up to the first field filled in.
 built=$(groff -man -Tascii -P-cbou "$src/man/seqbuild.1" 2>/dev/null)
-for message in $(grep -rhoE '"seqbuild: [a-z]+' "$src/src/build" | cut -c2- | tr ' ' '_' | sort -u); do
+for message in $(grep -rhoE '"seqbuild: [a-z]+' "$src/src/rebuild" | cut -c2- | tr ' ' '_' | sort -u); do
   message=$(printf '%s' "$message" | tr '_' ' ')
   printf '%s\n' "$built" | grep -qF -- "$message" || fail "seqbuild(1) lacks $message"
 done

@@ -1,11 +1,11 @@
 // The UTF-8 forms of the Japanese labels, and the conversion of texts back to Shift_JIS.
-#include "build/text_encoding.h"
+#include "rebuild/text_encoding.h"
 
 #include <gtest/gtest.h>
 
 #include "tables/status_labels.h"
 
-namespace seqlist::build {
+namespace seqlist::rebuild {
 namespace {
 
 // Each UTF-8 label is the Shift_JIS one converted, as the platform's converter sees it.
@@ -38,4 +38,4 @@ TEST(TextEncoding, TheFirstJapaneseLabelDecides) {
 }
 
 }  // namespace
-}  // namespace seqlist::build
+}  // namespace seqlist::rebuild

@@ -1,19 +1,19 @@
 #include "support/rebuild_bytes.h"
 
-#include "build/rebuild.h"
+#include "rebuild/rebuild.h"
 #include "scan/byte_input.h"
 
 namespace seqlist::testing {
 
 rebuilt rebuild_listing(const std::string& listing, bool keep_lengths) {
   memory_source source(reinterpret_cast<const std::uint8_t*>(listing.data()), listing.size());
-  build::memory_store store;
+  rebuild::memory_store store;
   rebuilt result;
   try {
-    build::rebuild(source, store, build::rebuild_options{keep_lengths});
+    rebuild::rebuild_listing(source, store, rebuild::rebuild_options{keep_lengths});
     result.ok = true;
     result.file = std::move(store.bytes);
-  } catch (const build::rebuild_error& error) {
+  } catch (const rebuild::rebuild_error& error) {
     result.line = error.line;
     result.message = error.message;
   }

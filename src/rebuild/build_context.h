@@ -1,0 +1,90 @@
+// The state of one rebuild, shared by the readers of the listing's line kinds.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <vector>
+
+#include "rebuild/line_reader.h"
+#include "rebuild/listing_error.h"
+#include "rebuild/listing_input.h"
+#include "rebuild/midi_writer.h"
+
+namespace seqlist::rebuild {
+
+// The positions of the lister's event buffer that its exclusive decoders read.
+constexpr std::size_t named_positions = 10;
+
+struct rebuild_options {
+  // Write every length field as the listing shows it, instead of computing it from the data.
+  bool keep_lengths = false;
+};
+
+struct build_context {
+  build_context(listing_input& listing, midi_writer& writer, rebuild_options opts)
+      : in(listing), out(writer), options(opts) {}
+
+  listing_input& in;
+  midi_writer& out;
+  rebuild_options options;
+  bool total_mode = false;
+  // The listing's Japanese was converted to UTF-8: texts are turned back into Shift_JIS.
+  bool texts_in_utf8 = false;
+  int track_count = 0;
+  // Track-end lines read so far: one for each track, then one for each byte read past the last.
+  std::int64_t ends_seen = 0;
+
+  // The track being written.
+  bool track_open = false;
+  bool track_ends_after_event = false;
+  std::int64_t length_field_at = 0;  // offset of its length field
+  std::int32_t declared_length = 0;
+  // Under --keep-lengths, bytes of the last track that its track-end line at the start of the
+  // current line kept from view: continuation bytes of the delta time read there.
+  std::int64_t hidden_delta_bytes = 0;
+  // The data length of the meta event being read, which bounds how many of its bytes a track
+  // end can keep from view.
+  int meta_length = 0;
+  int last_status = 0;
+  std::uint32_t last_time = 0;  // the time column of the last event, in total mode
+
+  // A wrapped file's size fields, where they were written (else -1), and where its MIDI data
+  // end: after the last track, before any trailing bytes.
+  std::int64_t riff_size_at = -1;
+  std::int64_t data_size_at = -1;
+  std::int64_t midi_end = -1;
+
+  // Which of the first positions of the lister's event buffer, those the exclusive decoders
+  // read, hold bytes the listing does not show (see buffer_knowledge.h).
+  std::bitset<named_positions> unshown_in_buffer;
+
+  // The bytes of one exclusive or meta event, gathered before its length is written.
+  std::vector<std::uint8_t> event_bytes;
+
+  // A data byte from a field; a missing one ends the file there.
+  void data(int byte) {
+    if (byte < 0) throw file_ended{};
+    out.put(static_cast<std::uint8_t>(byte));
+  }
+  std::int64_t track_bytes() const { return out.position() - length_field_at - 4; }
+};
+
+// Writes `value` as a variable-length quantity: seven bits a byte, high groups first, every
+// byte but the last with its top bit set; the fewest bytes that hold it, or `length` bytes
+// when that is more, the first of them 0x80.
+void put_long_variable_length(midi_writer& out, std::uint32_t value, std::int64_t length);
+inline void put_variable_length(midi_writer& out, std::uint32_t value, std::int64_t length = 0) {
+  if (value < 0x80 && length <= 1) return out.put(static_cast<std::uint8_t>(value));
+  put_long_variable_length(out, value, length);
+}
+
+// Writes a 32-bit number, high byte first.
+void put_big_endian32(midi_writer& out, std::uint32_t value);
+
+// Takes the line of a fatal stop that ends a listing where the file could not be read further;
+// the rebuilt file ends there too.
+inline bool take_cant_read(line_reader& r) {
+  return r.take("seqlist:can't read\n");
+}
+
+}  // namespace seqlist::rebuild

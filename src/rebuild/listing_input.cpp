@@ -1,0 +1,102 @@
+#include "rebuild/listing_input.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace seqlist::rebuild {
+namespace {
+
+// Large against the lookahead, so that what is kept in view when the buffer is refilled is
+// moved seldom.
+constexpr std::size_t capacity = 16 * listing_input::lookahead;
+
+// The first of the listing's fixed opening lines ("standard MIDI file", or "RIFF format" for a
+// wrapped file) that stands at a line start, or npos.
+std::size_t first_opening_line(std::string_view text) {
+  std::size_t first = std::string_view::npos;
+  for (std::string_view line : {"standard MIDI file", "RIFF format"}) {
+    for (std::size_t at = text.find(line); at != std::string_view::npos;
+         at = text.find(line, at + 1)) {
+      if (at == 0 || text[at - 1] == '\n') {
+        first = std::min(first, at);
+        break;
+      }
+    }
+  }
+  return first;
+}
+
+}  // namespace
+
+listing_input::listing_input(byte_source& source) : source_(source), buffer_(capacity) {
+  pos_ = end_ = raw_end_ = buffer_.data();
+  read_raw();
+  detect_line_ends();
+  translate();
+}
+
+// The listing has CR LF line ends when its opening line has them; the file-name line before it
+// holds a name, which may end in anything.
+void listing_input::detect_line_ends() {
+  std::string_view text(end_, static_cast<std::size_t>(raw_end_ - end_));
+  std::size_t at = first_opening_line(text);
+  if (at == std::string_view::npos) return;
+  std::size_t line_end = text.find('\n', at);
+  crlf_ = line_end != std::string_view::npos && line_end > at && text[line_end - 1] == '\r';
+}
+
+// Reads from the source until the buffer is full or the source has ended.
+void listing_input::read_raw() {
+  char* limit = buffer_.data() + buffer_.size();
+  while (!source_done_ && raw_end_ < limit) {
+    long got = source_.read(reinterpret_cast<std::uint8_t*>(raw_end_),
+                            static_cast<std::size_t>(limit - raw_end_));
+    if (got <= 0) {
+      source_done_ = true;
+    } else {
+      raw_end_ += got;
+    }
+  }
+}
+
+// Moves the raw bytes into view, each CR LF as a newline. A CR that ends the bytes read so far
+// waits for the next read, which tells whether a newline follows it.
+void listing_input::translate() {
+  if (!crlf_) {
+    end_ = raw_end_;
+  } else {
+    const char* r = end_;
+    char* w = end_;
+    while (r < raw_end_) {
+      if (*r == '\r' && r + 1 == raw_end_ && !source_done_) break;
+      if (*r == '\r' && r + 1 < raw_end_ && r[1] == '\n') ++r;
+      *w++ = *r++;
+    }
+    std::size_t kept = static_cast<std::size_t>(raw_end_ - r);
+    std::memmove(w, r, kept);
+    end_ = w;
+    raw_end_ = w + kept;
+  }
+  at_end_ = source_done_ && end_ == raw_end_;
+}
+
+void listing_input::refill() {
+  char* base = buffer_.data();
+  std::size_t in_view = static_cast<std::size_t>(end_ - pos_);
+  std::size_t raw = static_cast<std::size_t>(raw_end_ - end_);
+  std::memmove(base, pos_, in_view + raw);
+  pos_ = base;
+  end_ = base + in_view;
+  raw_end_ = end_ + raw;
+  read_raw();
+  translate();
+}
+
+long listing_input::count_newlines(const char* begin, const char* end) {
+  long count = 0;
+  for (; begin < end; ++begin) count += *begin == '\n';
+  return count;
+}
+
+}  // namespace seqlist::rebuild
