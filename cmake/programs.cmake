@@ -1,9 +1,11 @@
-# SEQLIST_PROGRAMS: the programs the project ships, seqlist and, once its target is defined,
-# seqbuild. Install rules, packages and the checks of the Windows build go over this list.
+# SEQLIST_PROGRAMS: the programs the project ships, seqlist and, once their targets are
+# defined, seqbuild and seqcheck. Install rules, packages and the checks of the Windows build go over this list.
 set(SEQLIST_PROGRAMS seqlist)
-if(TARGET seqbuild)
-  list(APPEND SEQLIST_PROGRAMS seqbuild)
-endif()
+foreach(program seqbuild seqcheck)
+  if(TARGET ${program})
+    list(APPEND SEQLIST_PROGRAMS ${program})
+  endif()
+endforeach()
 
 foreach(program IN LISTS SEQLIST_PROGRAMS)
   # Loading and relocating the shared C++ runtime costs about as much as listing a small file,

@@ -1,0 +1,25 @@
+// The repair: reads a MIDI file, bare or in a RIFF wrapper, as strict readers read it, and
+// writes it as a Standard MIDI File that every reader opens, reporting each change.
+#pragma once
+
+#include "rebuild/midi_writer.h"
+#include "repair/finding.h"
+#include "scan/byte_input.h"
+
+namespace seqlist::repair {
+
+// Reads the file from `in`, writes its standard form to `out` (flushed) and reports every
+// change to `changes`, in the order of the offsets in the input. A standard file is written back
+// byte for byte with no report, and its standard form is standard. Raises
+// rebuild::store_failure when the store refuses bytes, and fails like the source otherwise: a
+// failing source is read as the end of the file.
+void standardize(byte_source& in, rebuild::midi_writer& out, finding_sink& changes);
+
+// A store that keeps nothing, for a check that only wants the findings.
+class discard_store final : public rebuild::midi_store {
+ public:
+  bool append(const std::uint8_t*, std::size_t) override { return true; }
+  bool overwrite(std::int64_t, const std::uint8_t*, std::size_t) override { return true; }
+};
+
+}  // namespace seqlist::repair
