@@ -32,8 +32,8 @@ enum class finding_kind {
   key_signature,     // sharps or flats outside -7 to 7, or a mode above 1
   exclusive_packet,  // an F7 packet: a continuation of an F0 message, or an escape
   delta_time,        // a delta time above 0x0FFFFFFF
-  long_length,       // a meta or exclusive length of 128 or more, which the listing reads as one byte
-  roland_checksum,   // a Roland set or request message whose checksum is wrong
+  long_length,  // a meta or exclusive length of 128 or more, which the listing reads as one byte
+  roland_checksum,  // a Roland set or request message whose checksum is wrong
 };
 
 constexpr int finding_kind_count = static_cast<int>(finding_kind::roland_checksum) + 1;

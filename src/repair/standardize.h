@@ -9,10 +9,10 @@
 namespace seqlist::repair {
 
 // Reads the file from `in`, writes its standard form to `out` (flushed) and reports every
-// change to `changes`, in the order of the offsets in the input. A standard file is written back
-// byte for byte with no report, and its standard form is standard. Raises
-// rebuild::store_failure when the store refuses bytes, and fails like the source otherwise: a
-// failing source is read as the end of the file.
+// change to `changes`, each with its offset in the input (those of the header come last). A
+// standard file is written back byte for byte with no report, and its standard form is standard.
+// Raises rebuild::store_failure when the store refuses bytes, and fails like the source otherwise:
+// a failing source is read as the end of the file.
 void standardize(byte_source& in, rebuild::midi_writer& out, finding_sink& changes);
 
 // A store that keeps nothing, for a check that only wants the findings.

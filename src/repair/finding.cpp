@@ -1,0 +1,36 @@
+#include "repair/finding.h"
+
+namespace seqlist::repair {
+namespace {
+
+struct kind_entry {
+  const char* name;
+  severity level;
+};
+
+// In the order of finding_kind.
+constexpr kind_entry kinds[finding_kind_count] = {
+    {"not-midi", severity::error},           {"riff-size", severity::warning},
+    {"header-length", severity::warning},    {"header-format", severity::error},
+    {"division", severity::error},           {"track-count", severity::error},
+    {"no-track", severity::error},           {"track-length", severity::error},
+    {"second-header", severity::error},      {"foreign-chunk", severity::warning},
+    {"trailing-bytes", severity::warning},   {"end-of-track", severity::error},
+    {"cut-event", severity::error},          {"no-status", severity::error},
+    {"running-status", severity::warning},   {"data-byte", severity::error},
+    {"system-message", severity::error},     {"key-signature", severity::error},
+    {"exclusive-packet", severity::warning}, {"delta-time", severity::error},
+    {"long-length", severity::warning},      {"roland-checksum", severity::warning},
+};
+
+}  // namespace
+
+const char* kind_name(finding_kind kind) {
+  return kinds[static_cast<int>(kind)].name;
+}
+
+severity kind_severity(finding_kind kind) {
+  return kinds[static_cast<int>(kind)].level;
+}
+
+}  // namespace seqlist::repair

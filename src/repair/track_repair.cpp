@@ -1,0 +1,373 @@
+#include "repair/track_repair.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "rebuild/build_context.h"
+#include "repair/exclusive_repair.h"
+
+namespace seqlist::repair {
+namespace {
+
+constexpr std::uint32_t largest_delta = 0x0FFFFFFF;  // what four bytes of a delta time hold
+constexpr int end_of_track_type = 0x2F;
+constexpr int key_signature_type = 0x59;
+
+std::string hex2(int byte) {
+  static const char digits[] = "0123456789ABCDEF";
+  return std::string{digits[byte >> 4 & 0xF], digits[byte & 0xF]};
+}
+
+// An event cut short by the end of its track or of the file.
+struct event_cut {};
+
+// A variable-length quantity as read: its value (held to what 32 bits hold) and how many bytes
+// it took.
+struct quantity {
+  std::uint64_t value;
+  std::int64_t length;
+};
+
+// The track's bytes: those of the file up to the end of its declared length.
+class track_bytes {
+ public:
+  track_bytes(counted_input& in, const track_place& track)
+      : in_(in), end_(in.offset() + track.declared) {}
+
+  std::int64_t offset() const { return in_.offset(); }
+  bool at_end() const { return in_.offset() >= end_ || file_ended_; }
+  // The next byte of the track; raises event_cut past its end.
+  std::uint8_t next() {
+    int byte = in_.offset() < end_ ? in_.get() : -1;
+    if (byte < 0) {
+      file_ended_ = file_ended_ || in_.offset() < end_;
+      throw event_cut{};
+    }
+    return static_cast<std::uint8_t>(byte);
+  }
+  quantity next_quantity() {
+    quantity q{0, 0};
+    std::uint8_t byte;
+    do {
+      byte = next();
+      q.value = (q.value << 7 | (byte & 0x7F)) & 0xFFFFFFFFu;
+      ++q.length;
+    } while (byte & 0x80);
+    return q;
+  }
+  // The next `n` bytes into `bytes`; raises event_cut when fewer remain.
+  void next_bytes(std::uint64_t n, std::vector<std::uint8_t>& bytes) {
+    bytes.clear();
+    if (static_cast<std::int64_t>(n) > end_ - in_.offset()) {
+      in_.skip(end_ - in_.offset());
+      file_ended_ = in_.offset() < end_;
+      throw event_cut{};
+    }
+    bytes.resize(n);
+    std::int64_t got = in_.read(bytes.data(), static_cast<std::int64_t>(n));
+    if (got < static_cast<std::int64_t>(n)) {
+      file_ended_ = true;
+      throw event_cut{};
+    }
+  }
+  // True when the file ended before the track's declared length.
+  bool file_ended() const { return file_ended_; }
+  std::int64_t end() const { return end_; }
+
+ private:
+  counted_input& in_;
+  std::int64_t end_;
+  bool file_ended_ = false;
+};
+
+// An exclusive message whose F0 event lacks its closing F7, held while continuation packets may
+// follow.
+struct open_message {
+  bool open = false;
+  std::int64_t offset = 0;
+  std::uint32_t delta = 0;
+  std::int64_t delta_bytes = 0;   // how many bytes its delta time took, where kept
+  std::int64_t length_bytes = 0;  // how many its length took, where kept
+  std::vector<std::uint8_t> bytes;
+};
+
+class track_repairer {
+ public:
+  track_repairer(counted_input& in, const track_place& track, rebuild::midi_writer& out,
+                 finding_sink& changes)
+      : track_(track), bytes_(in, track), out_(out), changes_(changes) {}
+
+  void run() {
+    try {
+      while (!bytes_.at_end()) read_event();
+    } catch (const event_cut&) {
+      // The file may end where an event would start: then the track is only short.
+      if (bytes_.offset() > event_offset_) report_cut_event();
+    }
+    if (bytes_.file_ended()) report_short_track();
+    finish();
+  }
+
+ private:
+  void report_cut_event() {
+    report(finding_kind::cut_event, event_offset_,
+           bytes_.file_ended() ? "event cut short by the end of the file"
+                               : "event cut short by the end of its track",
+           "dropped");
+  }
+
+  void report(finding_kind kind, std::int64_t offset, std::string message, std::string action) {
+    changes_.add(finding{kind, offset, track_.number, std::move(message), std::move(action)});
+  }
+
+  void report_short_track() {
+    std::int64_t held = bytes_.offset() - (track_.offset + 8);
+    report(finding_kind::track_length, track_.offset,
+           "declares " + std::to_string(track_.declared) + " bytes, holds " + std::to_string(held),
+           "length computed");
+  }
+
+  void read_event() {
+    event_offset_ = bytes_.offset();
+    quantity delta = bytes_.next_quantity();
+    std::uint32_t time = clamped_delta(delta.value);
+    if (time != delta.value) delta.length = 0;
+    std::uint8_t status = bytes_.next();
+    if (status == 0xFF) return read_meta(time, delta.length);
+    if (status == 0xF0 || status == 0xF7) return read_exclusive(status, time, delta.length);
+    if (status > 0xF0) return drop_system_message(status, time);
+    if (status >= 0x80) return read_channel(status, bytes_.next(), false, time, delta.length);
+    if (last_channel_ == 0) return drop_stray_byte(status, time);
+    read_channel(last_channel_, status, true, time, delta.length);
+  }
+
+  std::uint32_t clamped_delta(std::uint64_t value) {
+    if (value <= largest_delta) return static_cast<std::uint32_t>(value);
+    report(finding_kind::delta_time, event_offset_,
+           "delta time " + std::to_string(value) + " is more than four bytes hold",
+           "clamped to " + std::to_string(largest_delta));
+    return largest_delta;
+  }
+
+  // Before an event that is kept: an end of track held before it is dropped, and an exclusive
+  // message held open is written. Returns the delta time to write: the event's own plus those
+  // of the events dropped before it.
+  std::uint64_t keep_event(std::uint32_t delta) {
+    if (held_end_) {
+      held_end_ = false;
+      report(finding_kind::end_of_track, held_end_offset_, "end of track with events after it",
+             "dropped; the events are kept");
+      carried_ += held_end_delta_;
+    }
+    if (message_.open) write_open_message();
+    std::uint64_t total = carried_ + delta;
+    carried_ = 0;
+    return total;
+  }
+
+  // A kept event's delta time with those of the events dropped before it, held to what four
+  // bytes hold.
+  std::uint32_t summed_delta(std::uint64_t total) {
+    if (total <= largest_delta) return static_cast<std::uint32_t>(total);
+    report(finding_kind::delta_time, event_offset_,
+           "delta time " + std::to_string(total) +
+               " with those of the dropped events before it is more than four bytes hold",
+           "clamped to " + std::to_string(largest_delta));
+    return largest_delta;
+  }
+
+  // The delta time of a kept event, in `length` bytes when it is the file's own (so that a
+  // standard file keeps its bytes), else in the fewest.
+  void put_delta(std::uint64_t total, std::uint32_t own, std::int64_t length) {
+    std::uint32_t value = summed_delta(total);
+    rebuild::put_variable_length(out_, value, value == total && total == own ? length : 0);
+  }
+
+  void drop(std::uint32_t delta) { carried_ += delta; }
+
+  void drop_stray_byte(std::uint8_t byte, std::uint32_t delta) {
+    report(finding_kind::no_status, event_offset_,
+           "data byte " + hex2(byte) + " where a status byte is due, with no running status",
+           "dropped; its delta time goes to the next event");
+    drop(delta);
+  }
+
+  void drop_system_message(std::uint8_t status, std::uint32_t delta) {
+    int data = status == 0xF2 ? 2 : (status == 0xF1 || status == 0xF3 || status == 0xF5) ? 1 : 0;
+    report(finding_kind::system_message, event_offset_,
+           "system message " + hex2(status) + " inside a track",
+           data == 0 ? "dropped" : "dropped with its data");
+    for (int i = 0; i < data; ++i) bytes_.next();
+    drop(delta);
+  }
+
+  std::uint8_t data_byte(std::uint8_t byte, std::int64_t offset) {
+    if (byte < 0x80) return byte;
+    report(finding_kind::data_byte, offset, "data byte " + hex2(byte) + " of 0x80 or more",
+           "clamped to 7F");
+    return 0x7F;
+  }
+
+  void read_channel(std::uint8_t status, std::uint8_t first, bool running, std::uint32_t delta,
+                    std::int64_t delta_length) {
+    std::int64_t first_at = bytes_.offset() - 1;
+    bool two = (status & 0xF0) != 0xC0 && (status & 0xF0) != 0xD0;
+    std::uint8_t second = two ? bytes_.next() : 0;
+    last_channel_ = status;
+    std::uint8_t data[2] = {data_byte(first, first_at), 0};
+    if (two) data[1] = data_byte(second, first_at + 1);
+    std::uint64_t total = keep_event(delta);
+    put_delta(total, delta, delta_length);
+    if (!running || written_status_ != status) {
+      if (running) {
+        report(finding_kind::running_status, event_offset_,
+               "running status " + hex2(status) + " continued after a meta or exclusive event",
+               "status written out");
+      }
+      out_.put(status);
+    }
+    out_.put(data, two ? 2 : 1);
+    written_status_ = status;
+  }
+
+  void read_meta(std::uint32_t delta, std::int64_t delta_length) {
+    std::uint8_t type = bytes_.next();
+    quantity length = bytes_.next_quantity();
+    bytes_.next_bytes(length.value, data_);
+    if (type == end_of_track_type) return hold_end_of_track(delta, delta_length);
+    if (type == key_signature_type && data_.size() == 2) repair_key_signature();
+    std::uint64_t total = keep_event(delta);
+    put_delta(total, delta, delta_length);
+    out_.put(0xFF);
+    out_.put(type);
+    rebuild::put_variable_length(out_, static_cast<std::uint32_t>(length.value), length.length);
+    out_.put(data_.data(), data_.size());
+    written_status_ = 0;
+  }
+
+  void repair_key_signature() {
+    auto sharps = static_cast<std::int8_t>(data_[0]);
+    if (sharps < -7 || sharps > 7) {
+      report(finding_kind::key_signature, event_offset_,
+             "key signature with " + std::to_string(sharps) + " sharps",
+             sharps < 0 ? "clamped to -7" : "clamped to 7");
+      data_[0] = static_cast<std::uint8_t>(sharps < 0 ? -7 : 7);
+    }
+    if (data_[1] > 1) {
+      report(finding_kind::key_signature, event_offset_,
+             "key signature with mode " + std::to_string(data_[1]), "mode written as 0 (major)");
+      data_[1] = 0;
+    }
+  }
+
+  void hold_end_of_track(std::uint32_t delta, std::int64_t delta_length) {
+    if (!data_.empty()) {
+      report(finding_kind::end_of_track, event_offset_,
+             "end of track with " + std::to_string(data_.size()) + " data bytes",
+             "written with none");
+    }
+    std::uint64_t total = keep_event(delta);
+    held_end_ = true;
+    held_end_offset_ = event_offset_;
+    held_end_delta_ = total;
+    held_end_length_ = total == delta ? delta_length : 0;
+  }
+
+  void clamp_exclusive_data(std::vector<std::uint8_t>& bytes, std::int64_t data_at) {
+    std::size_t last = bytes.size() - (ends_message(bytes) ? 1 : 0);
+    for (std::size_t i = 0; i < last; ++i) {
+      bytes[i] = data_byte(bytes[i], data_at + static_cast<std::int64_t>(i));
+    }
+  }
+
+  void read_exclusive(std::uint8_t status, std::uint32_t delta, std::int64_t delta_length) {
+    quantity length = bytes_.next_quantity();
+    bytes_.next_bytes(length.value, data_);
+    if (status == 0xF7) return read_packet(delta);
+    clamp_exclusive_data(data_, bytes_.offset() - static_cast<std::int64_t>(data_.size()));
+    std::uint64_t total = keep_event(delta);
+    message_.open = true;
+    message_.offset = event_offset_;
+    message_.delta = summed_delta(total);
+    message_.delta_bytes = message_.delta == delta ? delta_length : 0;
+    message_.length_bytes = length.length;
+    message_.bytes.swap(data_);
+    if (ends_message(message_.bytes)) write_open_message();
+  }
+
+  void read_packet(std::uint32_t delta) {
+    drop(delta);
+    if (!message_.open) {
+      report(finding_kind::exclusive_packet, event_offset_,
+             "F7 packet that continues no exclusive message", "dropped");
+      return;
+    }
+    report(
+        finding_kind::exclusive_packet, event_offset_,
+        "F7 packet continuing the exclusive message at offset " + std::to_string(message_.offset),
+        "merged into it");
+    clamp_exclusive_data(data_, bytes_.offset() - static_cast<std::int64_t>(data_.size()));
+    message_.length_bytes = 0;
+    message_.bytes.insert(message_.bytes.end(), data_.begin(), data_.end());
+    if (ends_message(message_.bytes)) write_open_message();
+  }
+
+  void write_open_message() {
+    message_.open = false;
+    int wrong = fix_roland_checksum(message_.bytes);
+    if (wrong >= 0) {
+      report(finding_kind::roland_checksum, message_.offset,
+             "Roland checksum " + hex2(wrong) + " is wrong",
+             "written as " + hex2(message_.bytes[message_.bytes.size() - 2]));
+    }
+    rebuild::put_variable_length(out_, message_.delta, message_.delta_bytes);
+    out_.put(0xF0);
+    rebuild::put_variable_length(out_, static_cast<std::uint32_t>(message_.bytes.size()),
+                                 message_.length_bytes);
+    out_.put(message_.bytes.data(), message_.bytes.size());
+    written_status_ = 0;
+  }
+
+  // Writes the track's one end: the one held, or one added.
+  void finish() {
+    if (message_.open) write_open_message();
+    std::uint64_t delta = carried_;
+    std::int64_t length = 0;
+    if (held_end_) {
+      delta = held_end_delta_;
+      length = held_end_length_;
+    } else {
+      report(finding_kind::end_of_track, bytes_.offset(), "track without an end-of-track event",
+             "added");
+    }
+    std::uint32_t value = summed_delta(delta);
+    rebuild::put_variable_length(out_, value, value == delta ? length : 0);
+    const std::uint8_t end[3] = {0xFF, end_of_track_type, 0};
+    out_.put(end, 3);
+  }
+
+  const track_place& track_;
+  track_bytes bytes_;
+  rebuild::midi_writer& out_;
+  finding_sink& changes_;
+  std::int64_t event_offset_ = 0;
+  std::uint8_t last_channel_ = 0;    // the last channel status read, for running status
+  std::uint8_t written_status_ = 0;  // the status the written events leave running, else 0
+  std::uint64_t carried_ = 0;        // delta times of dropped events, for the next one kept
+  bool held_end_ = false;
+  std::int64_t held_end_offset_ = 0;
+  std::uint64_t held_end_delta_ = 0;
+  std::int64_t held_end_length_ = 0;
+  open_message message_;
+  std::vector<std::uint8_t> data_;
+};
+
+}  // namespace
+
+void repair_track(counted_input& in, const track_place& track, rebuild::midi_writer& out,
+                  finding_sink& changes) {
+  track_repairer(in, track, out, changes).run();
+}
+
+}  // namespace seqlist::repair

@@ -1,0 +1,24 @@
+// The events of one track chunk, read as strict readers read them and written as a standard
+// track's data.
+#pragma once
+
+#include <cstdint>
+
+#include "rebuild/midi_writer.h"
+#include "repair/counted_input.h"
+#include "repair/finding.h"
+
+namespace seqlist::repair {
+
+struct track_place {
+  std::int64_t number;     // from 0, as the listing counts track chunks
+  std::int64_t offset;     // of the chunk's ID
+  std::uint32_t declared;  // the chunk's length field
+};
+
+// Reads the track's data from `in`, which stands after its chunk header, up to its declared
+// length or the end of the file, and writes the repaired data (not the chunk header) to `out`.
+void repair_track(counted_input& in, const track_place& track, rebuild::midi_writer& out,
+                  finding_sink& changes);
+
+}  // namespace seqlist::repair

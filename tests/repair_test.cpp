@@ -1,0 +1,287 @@
+// The repair over MIDI bytes: each construct that strict readers refuse or misread is changed as
+// the table says and reported with its kind and place; a standard file comes back as it is.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "fixtures/hostile_files.h"
+#include "repair/standardize.h"
+#include "sample/sample_midi.h"
+#include "support/midi_bytes.h"
+
+namespace seqlist::testing {
+namespace {
+
+using repair::finding;
+using repair::finding_kind;
+
+struct collected : repair::finding_sink {
+  void add(finding f) override { all.push_back(std::move(f)); }
+  std::vector<finding> all;
+};
+
+struct repaired {
+  bytes file;
+  std::vector<finding> changes;
+};
+
+repaired standardize_bytes(const bytes& file) {
+  memory_source source(file.data(), file.size());
+  rebuild::memory_store store;
+  rebuild::midi_writer out(store);
+  collected changes;
+  repair::standardize(source, out, changes);
+  std::stable_sort(changes.all.begin(), changes.all.end(),
+                   [](const finding& a, const finding& b) { return a.offset < b.offset; });
+  return {store.bytes, changes.all};
+}
+
+const bytes end_of_track = {0x00, 0xFF, 0x2F, 0x00};
+
+bytes with_end(bytes events) {
+  events.insert(events.end(), end_of_track.begin(), end_of_track.end());
+  return events;
+}
+
+// A format-1 file of one track that holds `events`, then its end.
+bytes one_track(const bytes& events) {
+  return midi_file({with_end(events)});
+}
+
+struct expected_change {
+  finding_kind kind;
+  std::int64_t offset;
+  std::int64_t track;
+};
+
+struct repair_case {
+  const char* what;
+  bytes input;
+  bytes output;
+  std::vector<expected_change> changes;
+};
+
+// Offsets in a one-track file: the track's data start at 22.
+constexpr std::int64_t data_at = 22;
+
+void expect_repair(const repair_case& c) {
+  SCOPED_TRACE(c.what);
+  repaired r = standardize_bytes(c.input);
+  EXPECT_EQ(r.file, c.output);
+  ASSERT_EQ(r.changes.size(), c.changes.size());
+  for (std::size_t i = 0; i < c.changes.size(); ++i) {
+    SCOPED_TRACE(r.changes[i].message);
+    EXPECT_EQ(repair::kind_name(r.changes[i].kind),
+              std::string(repair::kind_name(c.changes[i].kind)));
+    EXPECT_EQ(r.changes[i].offset, c.changes[i].offset);
+    EXPECT_EQ(r.changes[i].track, c.changes[i].track);
+    EXPECT_FALSE(r.changes[i].message.empty());
+    EXPECT_FALSE(r.changes[i].action.empty());
+  }
+  // What the repair wrote is standard.
+  EXPECT_TRUE(standardize_bytes(r.file).changes.empty());
+}
+
+TEST(Repair, EventsInATrack) {
+  const repair_case cases[] = {
+      {"data bytes of 0x80 or more are clamped",
+       one_track({0x00, 0x90, 0x80, 0xC0}),
+       one_track({0x00, 0x90, 0x7F, 0x7F}),
+       {{finding_kind::data_byte, data_at + 2, 0}, {finding_kind::data_byte, data_at + 3, 0}}},
+      {"a stray data byte is dropped and its delta carried",
+       one_track({0x10, 0x4D, 0x20, 0x90, 0x3C, 0x40}),
+       one_track({0x30, 0x90, 0x3C, 0x40}),
+       {{finding_kind::no_status, data_at, 0}}},
+      {"system messages are dropped with their data",
+       one_track({0x01, 0xF2, 0x10, 0x20, 0x02, 0xF8, 0x03, 0xF5, 0x07, 0x00, 0x90, 0x3C, 0x40}),
+       one_track({0x06, 0x90, 0x3C, 0x40}),
+       {{finding_kind::system_message, data_at, 0},
+        {finding_kind::system_message, data_at + 4, 0},
+        {finding_kind::system_message, data_at + 6, 0}}},
+      {"running status after a meta event gets its status written out",
+       one_track({0x00, 0x90, 0x3C, 0x40, 0x00, 0xFF, 0x01, 0x01, 'a', 0x00, 0x3E, 0x40}),
+       one_track({0x00, 0x90, 0x3C, 0x40, 0x00, 0xFF, 0x01, 0x01, 'a', 0x00, 0x90, 0x3E, 0x40}),
+       {{finding_kind::running_status, data_at + 9, 0}}},
+      {"key signatures no reader decodes",
+       one_track({0x00, 0xFF, 0x59, 0x02, 0xF0, 0x03}),
+       one_track({0x00, 0xFF, 0x59, 0x02, 0xF9, 0x00}),
+       {{finding_kind::key_signature, data_at, 0}, {finding_kind::key_signature, data_at, 0}}},
+      {"F7 packets merge into the F0 message they continue; a lone F7 is dropped",
+       one_track({0x00, 0xF7, 0x01, 0xFA, 0x05, 0xF0, 0x02, 0x7E, 0x7F, 0x06, 0xF7, 0x03, 0x09,
+                  0x01, 0xF7, 0x00, 0x90, 0x3C, 0x40}),
+       one_track({0x05, 0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7, 0x06, 0x90, 0x3C, 0x40}),
+       {{finding_kind::exclusive_packet, data_at, 0},
+        {finding_kind::exclusive_packet, data_at + 9, 0}}},
+      {"a delta time past four bytes is clamped",
+       one_track({0x81, 0x80, 0x80, 0x80, 0x00, 0x90, 0x3C, 0x40}),
+       one_track({0xFF, 0xFF, 0xFF, 0x7F, 0x90, 0x3C, 0x40}),
+       {{finding_kind::delta_time, data_at, 0}}},
+      {"a wrong Roland checksum is fixed",
+       one_track({0x00, 0xF0, 0x0A, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x00, 0xF7}),
+       one_track({0x00, 0xF0, 0x0A, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7}),
+       {{finding_kind::roland_checksum, data_at, 0}}},
+  };
+  for (const repair_case& c : cases) expect_repair(c);
+}
+
+TEST(Repair, EndsOfTracksAndCutEvents) {
+  const bytes note = {0x00, 0x90, 0x3C, 0x40};
+  const repair_case cases[] = {
+      {"a missing end is added",
+       midi_file({note}),
+       one_track(note),
+       {{finding_kind::end_of_track, data_at + 4, 0}}},
+      {"an end with events after it is dropped, its delta carried",
+       midi_file({{0x10, 0xFF, 0x2F, 0x00, 0x00, 0x90, 0x3C, 0x40, 0x00, 0xFF, 0x2F, 0x00}}),
+       one_track({0x10, 0x90, 0x3C, 0x40}),
+       {{finding_kind::end_of_track, data_at, 0}}},
+      {"an end with data is written without",
+       midi_file({{0x00, 0xFF, 0x2F, 0x01, 0x00}}),
+       midi_file({end_of_track}),
+       {{finding_kind::end_of_track, data_at, 0}}},
+      {"a status without its data at the end of the track",
+       midi_file({{0x00, 0x90, 0x3C, 0x40, 0x00, 0x90, 0x3C}}),
+       one_track(note),
+       {{finding_kind::cut_event, data_at + 4, 0}, {finding_kind::end_of_track, data_at + 7, 0}}},
+      {"a lone delta time",
+       midi_file({{0x00, 0x90, 0x3C, 0x40, 0x81}}),
+       one_track(note),
+       {{finding_kind::cut_event, data_at + 4, 0}, {finding_kind::end_of_track, data_at + 5, 0}}},
+      {"a meta event whose length runs past the track",
+       midi_file({{0x00, 0x90, 0x3C, 0x40, 0x00, 0xFF, 0x01, 0x10, 'a'}}),
+       one_track(note),
+       {{finding_kind::cut_event, data_at + 4, 0}, {finding_kind::end_of_track, data_at + 9, 0}}},
+  };
+  for (const repair_case& c : cases) expect_repair(c);
+}
+
+TEST(Repair, HeaderAndChunks) {
+  const bytes track = track_chunk(end_of_track);
+  const bytes two_tracks = concat({header_chunk(2), track, track});
+  const repair_case cases[] = {
+      {"the header counts the tracks the file holds",
+       concat({header_chunk(3), track, track}),
+       two_tracks,
+       {{finding_kind::track_count, 10, -1}}},
+      {"a second header ends the file",
+       concat({header_chunk(2), track, track, header_chunk(1), track}),
+       two_tracks,
+       {{finding_kind::second_header, 38, -1}}},
+      {"other chunks and trailing bytes are dropped",
+       concat({header_chunk(2), track, bytes{'X', 'F', 'I', 'H', 0, 0, 0, 1, 9}, track,
+               bytes{0, 0xFA}}),
+       two_tracks,
+       {{finding_kind::foreign_chunk, 26, -1}, {finding_kind::trailing_bytes, 47, -1}}},
+      {"no track left",
+       header_chunk(0),
+       concat({header_chunk(1), track}),
+       {{finding_kind::no_track, 14, -1}}},
+      {"format 0 with several tracks becomes 1, a format above 2 is 1 or 0",
+       concat({bytes{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 7, 0, 1, 0, 0}, track}),
+       concat({bytes{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96}, track}),
+       {{finding_kind::header_format, 8, -1}, {finding_kind::division, 12, -1}}},
+      {"a longer header loses its extra bytes",
+       concat({bytes{'M', 'T', 'h', 'd', 0, 0, 0, 8, 0, 1, 0, 1, 1, 0xE0, 0xAA, 0xBB}, track}),
+       concat({header_chunk(1), track}),
+       {{finding_kind::header_length, 0, -1}}},
+      {"a track that runs past the end of the file",
+       concat({header_chunk(1), track_claiming(256, with_end({0x00, 0x90, 0x3C, 0x40}))}),
+       one_track({0x00, 0x90, 0x3C, 0x40}),
+       {{finding_kind::track_length, 14, 0}}},
+  };
+  for (const repair_case& c : cases) expect_repair(c);
+}
+
+TEST(Repair, RiffWrapperKeptWithItsSizesComputed) {
+  const bytes smf = one_track({0x00, 0x90, 0x3C, 0x40});
+  auto wrapped = [&smf](std::uint32_t riff, std::uint32_t data, const bytes& tail) {
+    bytes head = {'R', 'I', 'F', 'F', 0,   0,   0, 0, 'R', 'M',
+                  'I', 'D', 'd', 'a', 't', 'a', 0, 0, 0,   0};
+    for (int i = 0; i < 4; ++i) {
+      head[4 + i] = static_cast<std::uint8_t>(riff >> (8 * i));
+      head[16 + i] = static_cast<std::uint8_t>(data >> (8 * i));
+    }
+    return concat({head, smf, tail});
+  };
+  auto size = static_cast<std::uint32_t>(smf.size());
+  const bytes good = wrapped(size + 12, size, {});
+  EXPECT_EQ(standardize_bytes(good).file, good);
+  EXPECT_TRUE(standardize_bytes(good).changes.empty());
+  repair_case c{"wrong sizes and a trailing chunk",
+                wrapped(99, 5, {'L', 'I', 'S', 'T', 0, 0, 0, 0}),
+                good,
+                {{finding_kind::riff_size, 4, -1}, {finding_kind::foreign_chunk, 20 + size, -1}}};
+  expect_repair(c);
+}
+
+TEST(Repair, StandardFilesComeBackAsTheyAre) {
+  const bytes files[] = {
+      one_track({0x00, 0x90, 0x3C, 0x40, 0x60, 0x3C, 0x00, 0x81, 0x00, 0xB0, 0x07, 0x64}),
+      // Delta times and lengths written in more bytes than they need keep their bytes.
+      one_track({0x80, 0x00, 0xFF, 0x01, 0x80, 0x01, 'a', 0x00, 0xF0, 0x03, 0x7E, 0x7F, 0xF7}),
+      midi_file({with_end({0x00, 0xC9, 0x10}), with_end({0x00, 0xE0, 0x00, 0x40})}),
+  };
+  for (const bytes& file : files) {
+    repaired r = standardize_bytes(file);
+    EXPECT_EQ(r.file, file);
+    EXPECT_TRUE(r.changes.empty());
+  }
+}
+
+TEST(Repair, WhatIsNotMidiAtAllBecomesAFileOfOneEmptyTrack) {
+  const bytes made =
+      concat({bytes{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96}, track_chunk(end_of_track)});
+  for (const bytes& junk : {bytes{}, bytes{'h', 'e', 'l', 'l', 'o'}, bytes(100, 0x41)}) {
+    repaired r = standardize_bytes(junk);
+    EXPECT_EQ(r.file, made);
+    ASSERT_FALSE(r.changes.empty());
+    EXPECT_EQ(r.changes.front().kind, finding_kind::not_midi);
+    EXPECT_EQ(r.changes.back().kind, finding_kind::no_track);
+  }
+}
+
+// The sample is standard but for one Roland message sent in two packets, which strict readers
+// take for two messages, and whose checksum is wrong: the packets are merged and the checksum
+// fixed.
+TEST(Repair, TheSampleHasOnlyItsSplitRolandMessageRepaired) {
+  repaired r = standardize_bytes(sample::sample_midi());
+  ASSERT_EQ(r.changes.size(), 2u);
+  EXPECT_EQ(r.changes[0].kind, finding_kind::roland_checksum);
+  EXPECT_EQ(r.changes[1].kind, finding_kind::exclusive_packet);
+  EXPECT_EQ(r.changes[0].offset, r.changes[1].offset - 8);  // the F0 event, 8 bytes before
+  std::string listed = list_bytes(r.file).text;
+  EXPECT_EQ(listed.find("F7_sts"), std::string::npos);
+  EXPECT_NE(listed.find("F0_sts l=10 41 10 42 12 40 11 19 64 32 f7"), std::string::npos) << listed;
+}
+
+// Whatever the input, what the repair writes is standard and comes back as it is.
+void expect_standard_output(const bytes& input, const std::string& what) {
+  repaired once = standardize_bytes(input);
+  repaired twice = standardize_bytes(once.file);
+  if (twice.file != once.file || !twice.changes.empty()) {
+    ADD_FAILURE() << what << ": repairing the repaired file changes it"
+                  << (twice.changes.empty() ? "" : ": " + twice.changes.front().message);
+  }
+}
+
+TEST(Repair, EveryCutAndFlipOfTheFixturesRepairsToAStandardFile) {
+  std::vector<hostile::hostile_file> inputs = hostile::hostile_files();
+  inputs.push_back({"sample", sample::sample_midi(), "", 0});
+  for (const hostile::hostile_file& f : inputs) {
+    expect_standard_output(f.file, f.name);
+    for (std::size_t n = 0; n < f.file.size(); ++n) {
+      expect_standard_output(bytes(f.file.begin(), f.file.begin() + static_cast<long>(n)),
+                             f.name + " cut at " + std::to_string(n));
+      for (int flip : {0x01, 0x80, 0xFF}) {
+        bytes changed = f.file;
+        changed[n] = static_cast<std::uint8_t>(changed[n] ^ flip);
+        expect_standard_output(
+            changed, f.name + " byte " + std::to_string(n) + " ^ " + std::to_string(flip));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace seqlist::testing
