@@ -1,46 +1,50 @@
-# Two fuzz targets: fuzz/list_target.cpp lists arbitrary bytes in both time modes, and
-# fuzz/rebuild_target.cpp rebuilds them as a listing and rebuilds their listings. With
-# SEQLIST_FUZZ (clang, with SEQLIST_SANITIZE) each links libFuzzer, as seqlist_fuzz and
-# seqbuild_fuzz; every other build makes each a replay program that runs the saved crash inputs
-# and the seed corpus as a test. seqlist_fuzz_seeds writes the seed corpus from the tests'
-# bad-input fixtures and the sample, with their listings for the rebuild's target.
-option(SEQLIST_FUZZ "Build the libFuzzer target seqlist_fuzz (clang, needs SEQLIST_SANITIZE)" OFF)
-
-add_library(seqlist_fuzz_target OBJECT fuzz/list_target.cpp)
-target_link_libraries(seqlist_fuzz_target PUBLIC seqlist_core)
-add_library(seqbuild_fuzz_target OBJECT fuzz/rebuild_target.cpp)
-target_link_libraries(seqbuild_fuzz_target PUBLIC seqbuild_core)
+# Three fuzz targets: fuzz/list_target.cpp lists arbitrary bytes in both time modes,
+# fuzz/rebuild_target.cpp rebuilds them as a listing and rebuilds their listings, and
+# fuzz/repair_target.cpp repairs them as a MIDI file and repairs the result again. With
+# SEQLIST_FUZZ (clang, with SEQLIST_SANITIZE) each links libFuzzer, as NAME_fuzz; every other
+# build makes each a replay program, NAME_fuzz_replay, that runs the saved crash inputs and the
+# seed corpus as a test. seqlist_fuzz_seeds writes the seed corpus from the tests' bad-input
+# fixtures and the sample, with their listings for the rebuild's target.
+option(SEQLIST_FUZZ "Build the libFuzzer targets (clang, needs SEQLIST_SANITIZE)" OFF)
+if(SEQLIST_FUZZ AND NOT SEQLIST_SANITIZE)
+  message(FATAL_ERROR "SEQLIST_FUZZ needs SEQLIST_SANITIZE=ON")
+endif()
 
 add_executable(seqlist_fuzz_seeds fuzz/write_seeds.cpp tests/support/midi_bytes.cpp)
 target_include_directories(seqlist_fuzz_seeds PRIVATE tests)
 target_link_libraries(seqlist_fuzz_seeds PRIVATE seqlist_core sample_midi)
+set(SEQLIST_SEED_DIR ${CMAKE_CURRENT_BINARY_DIR}/fuzz-seeds)
+if(SEQLIST_TESTS AND NOT SEQLIST_FUZZ)
+  add_test(NAME fuzz_seeds COMMAND seqlist_fuzz_seeds ${SEQLIST_SEED_DIR})
+  set_tests_properties(fuzz_seeds PROPERTIES FIXTURES_SETUP fuzz_seeds)
+endif()
 
+# Coverage feedback for the code under test; libFuzzer's main comes with the link.
 if(SEQLIST_FUZZ)
-  if(NOT SEQLIST_SANITIZE)
-    message(FATAL_ERROR "SEQLIST_FUZZ needs SEQLIST_SANITIZE=ON")
-  endif()
-  # Coverage feedback for the code under test; libFuzzer's main comes with the link.
   target_compile_options(seqlist_core PRIVATE -fsanitize=fuzzer-no-link)
   target_compile_options(seqbuild_core PRIVATE -fsanitize=fuzzer-no-link)
-  add_executable(seqlist_fuzz $<TARGET_OBJECTS:seqlist_fuzz_target>)
-  target_link_libraries(seqlist_fuzz PRIVATE seqlist_core)
-  target_link_options(seqlist_fuzz PRIVATE -fsanitize=fuzzer)
-  add_executable(seqbuild_fuzz $<TARGET_OBJECTS:seqbuild_fuzz_target>)
-  target_link_libraries(seqbuild_fuzz PRIVATE seqbuild_core)
-  target_link_options(seqbuild_fuzz PRIVATE -fsanitize=fuzzer)
-else()
-  add_executable(seqlist_fuzz_replay fuzz/replay_main.cpp $<TARGET_OBJECTS:seqlist_fuzz_target>)
-  target_link_libraries(seqlist_fuzz_replay PRIVATE seqlist_core)
-  add_executable(seqbuild_fuzz_replay fuzz/replay_main.cpp $<TARGET_OBJECTS:seqbuild_fuzz_target>)
-  target_link_libraries(seqbuild_fuzz_replay PRIVATE seqbuild_core)
-  if(SEQLIST_TESTS)
-    set(SEQLIST_SEED_DIR ${CMAKE_CURRENT_BINARY_DIR}/fuzz-seeds)
-    add_test(NAME fuzz_seeds COMMAND seqlist_fuzz_seeds ${SEQLIST_SEED_DIR})
-    add_test(NAME fuzz_replay
-             COMMAND seqlist_fuzz_replay ${PROJECT_SOURCE_DIR}/fuzz/crashes ${SEQLIST_SEED_DIR})
-    add_test(NAME seqbuild_fuzz_replay
-             COMMAND seqbuild_fuzz_replay ${PROJECT_SOURCE_DIR}/fuzz/crashes ${SEQLIST_SEED_DIR})
-    set_tests_properties(fuzz_seeds PROPERTIES FIXTURES_SETUP fuzz_seeds)
-    set_tests_properties(fuzz_replay seqbuild_fuzz_replay PROPERTIES FIXTURES_REQUIRED fuzz_seeds)
-  endif()
 endif()
+
+# seqlist_fuzz_target(NAME SOURCE LIBRARY TEST): the fuzzer NAME_fuzz, or the replay program
+# NAME_fuzz_replay and its test TEST.
+function(seqlist_fuzz_target name source library test)
+  add_library(${name}_fuzz_target OBJECT ${source})
+  target_link_libraries(${name}_fuzz_target PUBLIC ${library})
+  if(SEQLIST_FUZZ)
+    add_executable(${name}_fuzz $<TARGET_OBJECTS:${name}_fuzz_target>)
+    target_link_libraries(${name}_fuzz PRIVATE ${library})
+    target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer)
+    return()
+  endif()
+  add_executable(${name}_fuzz_replay fuzz/replay_main.cpp $<TARGET_OBJECTS:${name}_fuzz_target>)
+  target_link_libraries(${name}_fuzz_replay PRIVATE ${library})
+  if(SEQLIST_TESTS)
+    add_test(NAME ${test}
+             COMMAND ${name}_fuzz_replay ${PROJECT_SOURCE_DIR}/fuzz/crashes ${SEQLIST_SEED_DIR})
+    set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED fuzz_seeds)
+  endif()
+endfunction()
+
+seqlist_fuzz_target(seqlist fuzz/list_target.cpp seqlist_core fuzz_replay)
+seqlist_fuzz_target(seqbuild fuzz/rebuild_target.cpp seqbuild_core seqbuild_fuzz_replay)
+seqlist_fuzz_target(seqrepair fuzz/repair_target.cpp seqbuild_core seqrepair_fuzz_replay)

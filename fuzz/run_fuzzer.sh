@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang-14 (address and undefined-behaviour sanitizers) and
-# fuzzes each for a bounded time from the seed corpus: the lister, then the rebuild. A crash, a sanitizer report, a leak, a
+# fuzzes each for a bounded time from the seed corpus: the lister, the rebuild, then the repair. A crash, a sanitizer report, a leak, a
 # timeout or running out of memory fails the run; the input that did it is printed and kept
 # under BUILD/artifacts/ (save it under fuzz/crashes/ and it replays as a test).
 # usage: fuzz/run_fuzzer.sh [BUILD] [SECONDS]    (defaults: build/fuzz 120, for each target)
@@ -11,7 +11,7 @@ seconds=${2:-120}
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSEQLIST_FUZZ=ON -DSEQLIST_SANITIZE=ON -DSEQLIST_TESTS=OFF -DSEQLIST_WERROR=OFF
-cmake --build "$build" -j "$(nproc)" --target seqlist_fuzz seqbuild_fuzz seqlist_fuzz_seeds
+cmake --build "$build" -j "$(nproc)" --target seqlist_fuzz seqbuild_fuzz seqrepair_fuzz seqlist_fuzz_seeds
 
 rm -rf "$build/seeds" "$build/artifacts"
 mkdir -p "$build/artifacts"
@@ -39,3 +39,4 @@ fuzz() {
 
 fuzz seqlist_fuzz fuzz/seqlist.dict
 fuzz seqbuild_fuzz fuzz/seqbuild.dict
+fuzz seqrepair_fuzz fuzz/seqlist.dict

@@ -208,10 +208,11 @@ TEST(Repair, RiffWrapperKeptWithItsSizesComputed) {
   const bytes good = wrapped(size + 12, size, {});
   EXPECT_EQ(standardize_bytes(good).file, good);
   EXPECT_TRUE(standardize_bytes(good).changes.empty());
-  repair_case c{"wrong sizes and a trailing chunk",
-                wrapped(99, 5, {'L', 'I', 'S', 'T', 0, 0, 0, 0}),
-                good,
-                {{finding_kind::riff_size, 4, -1}, {finding_kind::foreign_chunk, 20 + size, -1}}};
+  repair_case c{
+      "wrong sizes and a trailing chunk",
+      wrapped(99, 5, {'L', 'I', 'S', 'T', 0, 0, 0, 0}),
+      good,
+      {{finding_kind::riff_wrapper, 4, -1}, {finding_kind::foreign_chunk, 20 + size, -1}}};
   expect_repair(c);
 }
 

@@ -10,7 +10,7 @@ struct kind_entry {
 
 // In the order of finding_kind.
 constexpr kind_entry kinds[finding_kind_count] = {
-    {"not-midi", severity::error},           {"riff-size", severity::warning},
+    {"not-midi", severity::error},           {"riff-wrapper", severity::warning},
     {"header-length", severity::warning},    {"header-format", severity::error},
     {"division", severity::error},           {"track-count", severity::error},
     {"no-track", severity::error},           {"track-length", severity::error},

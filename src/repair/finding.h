@@ -13,7 +13,7 @@ enum class severity { warning, error };
 
 enum class finding_kind {
   not_midi,          // no header chunk where the file starts
-  riff_size,         // a RIFF wrapper's size field disagrees with what it holds
+  riff_wrapper,      // a RIFF wrapper whose sizes, form type or chunk ID are not those of RMID
   header_length,     // a header length other than 6, or a header cut short
   header_format,     // a format above 2, or format 0 with several tracks
   division,          // a division of 0

@@ -70,10 +70,13 @@ class file_repairer {
     layout_.wrapped = true;
     layout_.riff_size = little_endian32(fields);
     layout_.data_size = little_endian32(fields + 12);
-    out_.put(reinterpret_cast<const std::uint8_t*>("RIFF"), 4);
-    put32(0, true);
-    out_.put(fields + 4, 8);
-    put32(0, true);
+    if (std::memcmp(fields + 4, "RMIDdata", 8) != 0) {
+      report(finding_kind::riff_wrapper, 8, -1,
+             "RIFF form type \"" + chunk_id_text(fields + 4) + "\" and chunk \"" +
+                 chunk_id_text(fields + 8) + "\", not \"RMID\" and \"data\"",
+             "written as those");
+    }
+    out_.put(reinterpret_cast<const std::uint8_t*>("RIFF\0\0\0\0RMIDdata\0\0\0\0"), 20);
     return in_.read(id, 4);
   }
 
@@ -233,7 +236,7 @@ class file_repairer {
   void finish_wrapper() {
     std::int64_t file_end = in_.offset();
     if (layout_.riff_size != file_end - 8 || layout_.data_size != layout_.midi_end - 20) {
-      report(finding_kind::riff_size, 4, -1,
+      report(finding_kind::riff_wrapper, 4, -1,
              "RIFF sizes " + std::to_string(layout_.riff_size) + " and " +
                  std::to_string(layout_.data_size) + " for " + std::to_string(file_end) + " bytes",
              "computed");

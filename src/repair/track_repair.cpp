@@ -56,19 +56,27 @@ class track_bytes {
     } while (byte & 0x80);
     return q;
   }
-  // The next `n` bytes into `bytes`; raises event_cut when fewer remain.
+  // The next `n` bytes into `bytes`; raises event_cut when fewer remain. The bytes are read a
+  // block at a time, so that a length that runs past the end of the file takes no more memory
+  // than the file holds.
   void next_bytes(std::uint64_t n, std::vector<std::uint8_t>& bytes) {
+    constexpr std::int64_t block = 1 << 16;
     bytes.clear();
     if (static_cast<std::int64_t>(n) > end_ - in_.offset()) {
       in_.skip(end_ - in_.offset());
       file_ended_ = in_.offset() < end_;
       throw event_cut{};
     }
-    bytes.resize(n);
-    std::int64_t got = in_.read(bytes.data(), static_cast<std::int64_t>(n));
-    if (got < static_cast<std::int64_t>(n)) {
-      file_ended_ = true;
-      throw event_cut{};
+    for (auto left = static_cast<std::int64_t>(n); left > 0;) {
+      std::size_t had = bytes.size();
+      std::int64_t want = left < block ? left : block;
+      bytes.resize(had + static_cast<std::size_t>(want));
+      std::int64_t got = in_.read(bytes.data() + had, want);
+      if (got < want) {
+        file_ended_ = true;
+        throw event_cut{};
+      }
+      left -= got;
     }
   }
   // True when the file ended before the track's declared length.

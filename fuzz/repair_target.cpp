@@ -1,0 +1,36 @@
+// The repair's fuzz target: repairs arbitrary bytes as a MIDI file, then repairs what it wrote.
+// Whatever the input, the first repair's output must be a standard file: the second repair
+// finds nothing to change and writes it back byte for byte.
+#include <cstdint>
+#include <cstdlib>
+
+#include "repair/standardize.h"
+
+namespace {
+
+struct counted : seqlist::repair::finding_sink {
+  void add(seqlist::repair::finding) override { ++count; }
+  long count = 0;
+};
+
+struct repaired {
+  seqlist::rebuild::memory_store store;
+  counted changes;
+};
+
+void repair_bytes(const std::uint8_t* data, std::size_t size, repaired& result) {
+  seqlist::memory_source source(data, size);
+  seqlist::rebuild::midi_writer out(result.store);
+  seqlist::repair::standardize(source, out, result.changes);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  repaired once;
+  repair_bytes(data, size, once);
+  repaired twice;
+  repair_bytes(once.store.bytes.data(), once.store.bytes.size(), twice);
+  if (twice.changes.count != 0 || twice.store.bytes != once.store.bytes) std::abort();
+  return 0;
+}
