@@ -162,6 +162,7 @@ class track_repairer {
   // message held open is written. Returns the delta time to write: the event's own plus those
   // of the events dropped before it.
   std::uint64_t keep_event(std::uint32_t delta) {
+    if (!held_end_ && !message_.open && carried_ == 0) return delta;
     if (held_end_) {
       held_end_ = false;
       report(finding_kind::end_of_track, held_end_offset_, "end of track with events after it",
@@ -178,6 +179,9 @@ class track_repairer {
   // bytes hold.
   std::uint32_t summed_delta(std::uint64_t total) {
     if (total <= largest_delta) return static_cast<std::uint32_t>(total);
+    return clamp_summed_delta(total);
+  }
+  [[gnu::noinline]] std::uint32_t clamp_summed_delta(std::uint64_t total) {
     report(finding_kind::delta_time, event_offset_,
            "delta time " + std::to_string(total) +
                " with those of the dropped events before it is more than four bytes hold",
@@ -211,7 +215,9 @@ class track_repairer {
   }
 
   std::uint8_t data_byte(std::uint8_t byte, std::int64_t offset) {
-    if (byte < 0x80) return byte;
+    return byte < 0x80 ? byte : clamp_data_byte(byte, offset);
+  }
+  [[gnu::noinline]] std::uint8_t clamp_data_byte(std::uint8_t byte, std::int64_t offset) {
     report(finding_kind::data_byte, offset, "data byte " + hex2(byte) + " of 0x80 or more",
            "clamped to 7F");
     return 0x7F;
