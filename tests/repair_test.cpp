@@ -26,12 +26,12 @@ struct repaired {
   std::vector<finding> changes;
 };
 
-repaired standardize_bytes(const bytes& file) {
+repaired standardize_bytes(const bytes& file, repair::standardize_options options = {}) {
   memory_source source(file.data(), file.size());
   rebuild::memory_store store;
   rebuild::midi_writer out(store);
   collected changes;
-  repair::standardize(source, out, changes);
+  repair::standardize(source, out, changes, options);
   std::stable_sort(changes.all.begin(), changes.all.end(),
                    [](const finding& a, const finding& b) { return a.offset < b.offset; });
   return {store.bytes, changes.all};
@@ -191,6 +191,21 @@ TEST(Repair, HeaderAndChunks) {
        {{finding_kind::track_length, 14, 0}}},
   };
   for (const repair_case& c : cases) expect_repair(c);
+}
+
+// A listing shows only the low byte of the count: 300 tracks counted as 44 are no change there,
+// though they are in a file.
+TEST(Repair, TrackCountKnownByItsLowByte) {
+  bytes file = midi_file(std::vector<bytes>(300, end_of_track));  // the count's low byte only
+  bytes counted = file;
+  counted[10] = 300 >> 8;
+  repaired from_listing = standardize_bytes(file, {true});
+  EXPECT_EQ(from_listing.file, counted);
+  EXPECT_TRUE(from_listing.changes.empty());
+  repaired from_file = standardize_bytes(file);
+  EXPECT_EQ(from_file.file, counted);
+  ASSERT_EQ(from_file.changes.size(), 1u);
+  EXPECT_EQ(from_file.changes[0].kind, finding_kind::track_count);
 }
 
 TEST(Repair, RiffWrapperKeptWithItsSizesComputed) {

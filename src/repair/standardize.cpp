@@ -12,6 +12,8 @@ namespace seqlist::repair {
 namespace {
 
 constexpr std::uint16_t default_division = 96;
+// What the header's 16-bit count holds; further track chunks are dropped as chunks of no use.
+constexpr std::int64_t most_tracks = 0xFFFF;
 
 // What the file's wrapper and header said, and where their fields went in the output.
 struct file_layout {
@@ -30,8 +32,9 @@ struct file_layout {
 
 class file_repairer {
  public:
-  file_repairer(byte_source& source, rebuild::midi_writer& out, finding_sink& changes)
-      : in_(source), out_(out), changes_(changes) {}
+  file_repairer(byte_source& source, rebuild::midi_writer& out, finding_sink& changes,
+                standardize_options options)
+      : in_(source), out_(out), changes_(changes), options_(options) {}
 
   void run() {
     std::uint8_t id[4];
@@ -141,7 +144,7 @@ class file_repairer {
   // One chunk; false when it ends the file.
   bool read_chunk(const std::uint8_t* head, std::int64_t offset) {
     std::uint32_t length = big_endian32(head + 4);
-    if (std::memcmp(head, "MTrk", 4) == 0) {
+    if (std::memcmp(head, "MTrk", 4) == 0 && tracks_written_ < most_tracks) {
       write_track(offset, length);
       return true;
     }
@@ -214,6 +217,7 @@ class file_repairer {
 
   void check_track_count() {
     if (!layout_.has_header || layout_.tracks == tracks_written_) return;
+    if (options_.count_low_byte_only && layout_.tracks == (tracks_written_ & 0xFF)) return;
     report(finding_kind::track_count, layout_.header_offset + 10, -1,
            "the header counts " + std::to_string(layout_.tracks) + " tracks, the file holds " +
                std::to_string(tracks_written_),
@@ -249,14 +253,16 @@ class file_repairer {
   counted_input in_;
   rebuild::midi_writer& out_;
   finding_sink& changes_;
+  standardize_options options_;
   file_layout layout_;
   std::int64_t tracks_written_ = 0;
 };
 
 }  // namespace
 
-void standardize(byte_source& in, rebuild::midi_writer& out, finding_sink& changes) {
-  file_repairer(in, out, changes).run();
+void standardize(byte_source& in, rebuild::midi_writer& out, finding_sink& changes,
+                 standardize_options options) {
+  file_repairer(in, out, changes, options).run();
 }
 
 }  // namespace seqlist::repair

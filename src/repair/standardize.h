@@ -13,7 +13,13 @@ namespace seqlist::repair {
 // standard file is written back byte for byte with no report, and its standard form is standard.
 // Raises rebuild::store_failure when the store refuses bytes, and fails like the source otherwise:
 // a failing source is read as the end of the file.
-void standardize(byte_source& in, rebuild::midi_writer& out, finding_sink& changes);
+struct standardize_options {
+  // The header's track count is known only by its low byte, as from a listing, which shows no
+  // more: a count that agrees with the tracks in its low byte is no change.
+  bool count_low_byte_only = false;
+};
+void standardize(byte_source& in, rebuild::midi_writer& out, finding_sink& changes,
+                 standardize_options options = {});
 
 // A store that keeps nothing, for a check that only wants the findings.
 class discard_store final : public rebuild::midi_store {
