@@ -1,12 +1,17 @@
 // The rebuild's fuzz target. Each input is taken two ways: as a listing, which the rebuild must
 // read or refuse without a fault in both length modes; and as a MIDI file, whose listing in
-// either time mode, once rebuilt with the lengths kept, must list exactly as before.
+// either time mode, once rebuilt with the lengths kept, must list exactly as before. Every
+// listing the default mode accepts, --standard accepts too, and the repair finds nothing to
+// change in what it writes.
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "rebuild/rebuild.h"
+#include "rebuild/standard_rebuild.h"
+#include "repair/standardize.h"
 #include "scan/byte_input.h"
 #include "scan/listing.h"
 #include "scan/output_sink.h"
@@ -28,12 +33,37 @@ bool rebuild_bytes(const std::string& listing, bool keep_lengths, std::vector<st
                                 listing.size());
   seqlist::rebuild::memory_store store;
   try {
-    seqlist::rebuild::rebuild_listing(source, store, seqlist::rebuild::rebuild_options{keep_lengths});
+    seqlist::rebuild::rebuild_listing(source, store,
+                                      seqlist::rebuild::rebuild_options{keep_lengths});
   } catch (const seqlist::rebuild::rebuild_error&) {
     return false;
   }
   file = std::move(store.bytes);
   return true;
+}
+
+class no_change_allowed final : public seqlist::repair::finding_sink {
+ public:
+  void add(seqlist::repair::finding) override { std::abort(); }
+};
+
+// Rebuilds the listing with --standard, which must accept it, and checks the result.
+void check_standard(const std::string& listing) {
+  auto open = [&listing] {
+    return std::make_unique<seqlist::memory_source>(
+        reinterpret_cast<const std::uint8_t*>(listing.data()), listing.size());
+  };
+  seqlist::rebuild::memory_store store;
+  try {
+    seqlist::rebuild::rebuild_standard(open, store);
+  } catch (const seqlist::rebuild::rebuild_error&) {
+    std::abort();
+  }
+  seqlist::memory_source repaired(store.bytes.data(), store.bytes.size());
+  seqlist::repair::discard_store nowhere;
+  seqlist::rebuild::midi_writer out(nowhere);
+  no_change_allowed none;
+  seqlist::repair::standardize(repaired, out, none);
 }
 
 }  // namespace
@@ -42,9 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string as_listing(reinterpret_cast<const char*>(data), size);
   std::vector<std::uint8_t> file;
   rebuild_bytes(as_listing, true, file);
-  rebuild_bytes(as_listing, false, file);
+  if (rebuild_bytes(as_listing, false, file)) check_standard(as_listing);
   for (int total_mode : {0, 1}) {
     std::string listing = list_bytes(data, size, total_mode);
+    if (rebuild_bytes(listing, false, file)) check_standard(listing);
     if (!rebuild_bytes(listing, true, file)) continue;
     if (list_bytes(file.data(), file.size(), total_mode) != listing) std::abort();
   }

@@ -2,6 +2,7 @@
 // streams, and what it leaves behind when a listing cannot be read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "sample/sample_midi.h"
@@ -34,13 +35,18 @@ std::vector<std::string> leftovers() {
 }
 
 TEST(SeqbuildCommand, UsageErrorsExitWithStatus2) {
-  const std::vector<std::vector<std::string>> bad = {
-      {}, {"only-one"}, {"a", "b", "c"}, {"--keep", "a", "b"}, {"-x", "a", "b"}};
+  const std::vector<std::vector<std::string>> bad = {{},
+                                                     {"only-one"},
+                                                     {"a", "b", "c"},
+                                                     {"--keep", "a", "b"},
+                                                     {"-x", "a", "b"},
+                                                     {"--standard", "--keep-lengths", "a", "b"},
+                                                     {"-k", "-s", "a", "b"}};
   for (const auto& args : bad) {
     command_result result = run_seqbuild(args);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find("usage: seqbuild [--keep-lengths] LISTING OUTPUT"),
+    EXPECT_NE(result.err.find("usage: seqbuild [--keep-lengths | --standard] LISTING OUTPUT"),
               std::string::npos);
   }
 }
@@ -48,7 +54,10 @@ TEST(SeqbuildCommand, UsageErrorsExitWithStatus2) {
 TEST(SeqbuildCommand, HelpAndVersion) {
   command_result help = run_seqbuild({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind(as_written("usage: seqbuild [--keep-lengths] LISTING OUTPUT\n"), 0), 0u);
+  EXPECT_EQ(help.out.rfind(
+                as_written("usage: seqbuild [--keep-lengths | --standard] LISTING OUTPUT\n"), 0),
+            0u);
+  EXPECT_NE(help.out.find("-s, --standard"), std::string::npos);
   command_result version = run_seqbuild({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, as_written("seqbuild " SEQLIST_VERSION "\n"));
@@ -111,6 +120,55 @@ TEST(SeqbuildCommand, RebuildsWhatSeqlistWrote) {
     EXPECT_EQ(rebuilt.status, 0) << rebuilt.err;
     EXPECT_EQ(read_file(scratch_dir() + "/rebuilt.mid"), as_text(sample::sample_midi()));
   }
+}
+
+TEST(SeqbuildCommand, BothLengthOptionsAreAUsageError) {
+  command_result result = run_seqbuild({"-s", "-k", "a.lst", "b.mid"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err.rfind(as_written("seqbuild: --keep-lengths and --standard exclude each "
+                                        "other\n"),
+                             0),
+            0u)
+      << result.err;
+}
+
+// The sample's listing with its last track claiming 256 bytes: --standard writes the track's
+// true length and tells so on the chunk line, from a file or from standard input, to a file or
+// to standard output, with exit status 0. The repaired file's listing repairs to itself, with
+// no message.
+TEST(SeqbuildCommand, StandardReportsEachChangeOnItsLine) {
+  std::string listing = sample_listing();
+  std::size_t chunk = listing.find("track 2 data length=100\n");
+  ASSERT_NE(chunk, std::string::npos);
+  listing.replace(chunk, 23, "track 2 data length=256");
+  long chunk_line =
+      1 + static_cast<long>(std::count(listing.begin(), listing.begin() + chunk, '\n'));
+  std::string message = "seqbuild:" + std::to_string(chunk_line) +
+                        ": track 2 declares 256 bytes, holds 100: length written as 100 "
+                        "[track-length]\n";
+  std::string path = write_scratch_file("long.lst", as_bytes(listing));
+  command_result from_file = run_seqbuild({"--standard", path, "fixed.mid"});
+  EXPECT_EQ(from_file.status, 0) << from_file.err;
+  EXPECT_NE(from_file.err.find(as_written(message)), std::string::npos) << from_file.err;
+  std::string fixed = read_file(scratch_dir() + "/fixed.mid");
+  command_result piped = run_seqbuild({"-s", "-", "-"}, as_bytes(listing));
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(piped.err, from_file.err);
+  EXPECT_EQ(piped.out, fixed);
+  // Every message has the form seqbuild:LINE: WHAT: CHANGE [KIND].
+  std::string err = piped.err;
+  for (std::size_t at = 0, end; (end = err.find('\n', at)) != std::string::npos; at = end + 1) {
+    std::string line = err.substr(at, end - at);
+    EXPECT_EQ(line.rfind("seqbuild:", 0), 0u) << line;
+    EXPECT_NE(line.find(": ", 9), std::string::npos) << line;
+    EXPECT_EQ(line.back() == '\r' ? line[line.size() - 2] : line.back(), ']') << line;
+  }
+  write_scratch_file("fixed-copy.mid", as_bytes(fixed));
+  command_result relisted = run_seqlist({"fixed-copy.mid"});
+  command_result again = run_seqbuild({"-s", "-", "-"}, as_bytes(relisted.out));
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.err, "");
+  EXPECT_EQ(again.out, fixed);
 }
 
 }  // namespace

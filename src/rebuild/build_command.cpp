@@ -6,10 +6,12 @@
 namespace seqlist::rebuild {
 
 const char build_usage[] =
-    "usage: seqbuild [--keep-lengths] LISTING OUTPUT\n"
+    "usage: seqbuild [--keep-lengths | --standard] LISTING OUTPUT\n"
     "Rebuilds the MIDI file that a listing of seqlist shows; LISTING or OUTPUT may be '-'.\n"
     "  -k, --keep-lengths  write every length as the listing shows it (default: computed\n"
     "                      from the data written)\n"
+    "  -s, --standard      repair the file into a Standard MIDI File and report each\n"
+    "                      change on standard error, with the listing line it concerns\n"
     "  -h, --help          show this text\n"
     "  -V, --version       show the version\n";
 
@@ -19,6 +21,8 @@ namespace {
 bool apply_option(std::string_view arg, build_command& command) {
   if (arg == "-k" || arg == "--keep-lengths") {
     command.keep_lengths = true;
+  } else if (arg == "-s" || arg == "--standard") {
+    command.standard = true;
   } else if (arg == "-h" || arg == "--help") {
     command.what = build_command::show_help;
   } else if (arg == "-V" || arg == "--version") {
@@ -49,6 +53,11 @@ build_command parse_build_command(int argc, const char* const* argv) {
     }
   }
   if (command.what != build_command::rebuild) return command;
+  if (command.keep_lengths && command.standard) {
+    command.what = build_command::usage_error;
+    command.problem = "--keep-lengths and --standard exclude each other";
+    return command;
+  }
   if (files.size() != 2) {
     command.what = build_command::usage_error;
     command.problem =

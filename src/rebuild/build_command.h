@@ -1,4 +1,4 @@
-// seqbuild's command line: "seqbuild [--keep-lengths] LISTING OUTPUT".
+// seqbuild's command line: "seqbuild [--keep-lengths | --standard] LISTING OUTPUT".
 #pragma once
 
 #include <string>
@@ -9,9 +9,10 @@ struct build_command {
   enum action { rebuild, show_help, show_version, usage_error };
   action what = usage_error;
   bool keep_lengths = false;
-  std::string listing;  // "-" for standard input
-  std::string output;   // "-" for standard output
-  std::string problem;  // what is wrong, for a usage error
+  bool standard = false;  // write a Standard MIDI File, reporting every change
+  std::string listing;    // "-" for standard input
+  std::string output;     // "-" for standard output
+  std::string problem;    // what is wrong, for a usage error
 };
 
 // Options may stand anywhere before "--"; "-" alone is a file name.

@@ -3,12 +3,15 @@
 
 #include <bitset>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "rebuild/line_probe.h"
 #include "rebuild/line_reader.h"
 #include "rebuild/listing_error.h"
 #include "rebuild/listing_input.h"
 #include "rebuild/midi_writer.h"
+#include "repair/finding.h"
 
 namespace seqlist::rebuild {
 
@@ -18,19 +21,38 @@ constexpr std::size_t named_positions = 10;
 struct rebuild_options {
   // Write every length field as the listing shows it, instead of computing it from the data.
   bool keep_lengths = false;
+  // seqbuild --standard, with the lengths computed: a track length listed otherwise than the
+  // bytes written for it is reported, and a meta or exclusive length of 128 or more that the
+  // listing shows as one byte, which a reader of variable-length quantities would take for
+  // the first of several, is written as a variable-length quantity and reported.
+  bool standard = false;
+  // Under `standard`, such a length is written as the one byte listed after all: the first
+  // byte of a variable-length quantity that the listing read out of step.
+  bool long_lengths_as_listed = false;
+};
+
+// What a rebuild tells besides the file: where the changes of --standard go, and the probe that
+// learns which listing line wrote which bytes. Either may be null.
+struct rebuild_watch {
+  repair::finding_sink* changes = nullptr;
+  line_probe* probe = nullptr;
 };
 
 struct build_context {
-  build_context(listing_input& listing, midi_writer& writer, rebuild_options opts)
-      : in(listing), out(writer), options(opts) {}
+  build_context(listing_input& listing, midi_writer& writer, rebuild_options opts,
+                rebuild_watch watched = {})
+      : in(listing), out(writer), options(opts), watch(watched) {}
 
   listing_input& in;
   midi_writer& out;
   rebuild_options options;
+  rebuild_watch watch;
   bool total_mode = false;
   // The listing's Japanese was converted to UTF-8: texts are turned back into Shift_JIS.
   bool texts_in_utf8 = false;
   int track_count = 0;
+  // Chunk lines of tracks read so far; the track being written is the last of them.
+  std::int64_t tracks_opened = 0;
   // Track-end lines read so far: one for each track, then one for each byte read past the last.
   std::int64_t ends_seen = 0;
 
@@ -39,6 +61,8 @@ struct build_context {
   bool track_ends_after_event = false;
   std::int64_t length_field_at = 0;  // offset of its length field
   std::int32_t declared_length = 0;
+  // Bytes that --standard added to it, writing lengths listed as one byte in more.
+  std::int64_t bytes_added = 0;
   // Under --keep-lengths, bytes of the last track that its track-end line at the start of the
   // current line kept from view: continuation bytes of the delta time read there.
   std::int64_t hidden_delta_bytes = 0;
@@ -67,6 +91,23 @@ struct build_context {
     out.put(static_cast<std::uint8_t>(byte));
   }
   std::int64_t track_bytes() const { return out.position() - length_field_at - 4; }
+  // The track being written, from 0, or -1 outside any.
+  std::int64_t current_track() const { return track_open ? tracks_opened - 1 : -1; }
+
+  // A change that --standard makes to what the listing shows, at `offset` in the file written.
+  void report(repair::finding_kind kind, std::int64_t offset, std::string message,
+              std::string action) {
+    if (watch.changes == nullptr) return;
+    watch.changes->add({kind, offset, current_track(), std::move(message), std::move(action)});
+  }
+  // The listing line `line` writes its bytes from `position` on.
+  void mark_line_at(std::int64_t position, long line) {
+    if (watch.probe != nullptr) watch.probe->mark(position, line);
+  }
+  // The line at `r` writes its bytes from the writer's position on.
+  void mark_line(const line_reader& r) {
+    if (watch.probe != nullptr) watch.probe->mark(out.position(), in.line_of(r.pos()));
+  }
 };
 
 // Writes `value` as a variable-length quantity: seven bits a byte, high groups first, every

@@ -121,13 +121,17 @@ void check_reads_past_end_of_file(const build_context& ctx, const line_reader& r
 }
 
 // Takes a run of channel-message lines written as seqlist writes them, as long as the view
-// keeps enough ahead of them for whatever line comes next; false when there is none.
-bool build_plain_channel_lines(build_context& ctx) {
+// keeps enough ahead of them for whatever line comes next; false when there is none. With
+// `probed`, the probe learns where each line starts writing: a loop of its own, so that the
+// rebuild without a probe pays nothing for it line by line.
+template <bool probed>
+bool build_plain_channel_run(build_context& ctx) {
   const char* line = ctx.in.pos();
   const char* end = ctx.in.end();
   const char* stop = ctx.in.at_end() ? end : end - listing_input::lookahead / 2;
   long lines = 0;
   while (line < stop) {
+    if constexpr (probed) ctx.watch.probe->mark(ctx.out.position(), ctx.in.line() + lines);
     const char* next = build_plain_channel_line(ctx, line, end);
     if (next == nullptr) break;
     line = next;
@@ -138,19 +142,36 @@ bool build_plain_channel_lines(build_context& ctx) {
   return true;
 }
 
+// The run with a probe, and the mark of the line after it, which the general reader takes.
+// Kept out of line, so that the rebuild without a probe keeps its code as it was.
+[[gnu::noinline, gnu::cold]] bool build_probed_plain_channel_lines(build_context& ctx) {
+  if (build_plain_channel_run<true>(ctx)) return true;
+  ctx.watch.probe->mark(ctx.out.position(), ctx.in.line());
+  return false;
+}
+
+// One test of the probe for the run and the line after it.
+bool build_plain_channel_lines(build_context& ctx) {
+  if (__builtin_expect(ctx.watch.probe != nullptr, 0)) return build_probed_plain_channel_lines(ctx);
+  return build_plain_channel_run<false>(ctx);
+}
+
 }  // namespace
 
 bool build_event_line(build_context& ctx) {
   if (build_plain_channel_lines(ctx)) return true;
   line_reader r(ctx.in.pos(), ctx.in.end());
   ctx.hidden_delta_bytes = 0;
-  std::int64_t delta_bytes = delta_bytes_read(ctx, take_track_ends(ctx, r, read_point::delta_time));
+  int ends = take_track_ends(ctx, r, read_point::delta_time);
+  std::int64_t delta_bytes = delta_bytes_read(ctx, ends);
   if (r.at_end()) {
     // The walk ended reading a delta time: the last of the lines was the end of the file.
     for (std::int64_t i = 1; i < delta_bytes; ++i) ctx.out.put(0x80);
     ctx.in.advance_to(r.pos());
     return false;
   }
+  // After the last track's end lines the event's own line writes the bytes.
+  if (ends > 0) ctx.mark_line(r);
   build_time(ctx, r, delta_bytes);
   take_track_ends(ctx, r, read_point::field);
   try {

@@ -33,6 +33,7 @@ std::int32_t read_int32(line_reader& r, const char* what) {
 // "chunk size=%ld:" and the size's four bytes; writes the size as listed under --keep-lengths,
 // else a place for it. Returns where it was written.
 std::int64_t build_size_line(build_context& ctx, line_reader& r) {
+  ctx.mark_line(r);
   r.expect("chunk size=", "chunk size=");
   std::int32_t size = read_int32(r, "the chunk size");
   r.skip_line();  // the size's bytes in hex, which the number says again
@@ -43,6 +44,7 @@ std::int64_t build_size_line(build_context& ctx, line_reader& r) {
 
 // "form  type=" or "chunk ID=" and four characters as they stand.
 void build_four_chars(build_context& ctx, line_reader& r, std::string_view label) {
+  ctx.mark_line(r);
   std::string_view chars;
   if (!r.take(label) || !r.take_bytes(4, chars)) r.fail(std::string("expected ") + label.data());
   ctx.out.put(reinterpret_cast<const std::uint8_t*>(chars.data()), 4);
@@ -64,12 +66,17 @@ bool build_wrapper(build_context& ctx, line_reader& r) {
   return !take_cant_read(r);
 }
 
+// The header's fields, in the order of their lines and of their bytes in the chunk.
+enum header_field { length_field, format_field, tracks_field, division_field, extra_field };
+constexpr int header_field_count = extra_field + 1;
+
 struct header_fields {
   int length = 0;
   int format = 0;
   int tracks = 0;
   int division = 0;
   std::vector<std::uint8_t> extra;
+  long lines[header_field_count] = {};  // the line that shows each field
 };
 
 int read_number_line(line_reader& r, const char* label, int low, int high) {
@@ -93,6 +100,18 @@ void read_extra_bytes(line_reader& r, std::vector<std::uint8_t>& extra) {
   r.end_line();
 }
 
+// Tells the probe which line shows each field of the chunk about to be written, from its length
+// field on, as far as the body reaches.
+void mark_field_lines(build_context& ctx, const header_fields& h, std::size_t length) {
+  constexpr std::size_t starts[header_field_count] = {0, 4, 6, 8, 10};
+  std::int64_t at = ctx.out.position();
+  for (int i = 0; i < header_field_count; ++i) {
+    if (i == length_field || starts[i] < 4 + length) {
+      ctx.mark_line_at(at + static_cast<std::int64_t>(starts[i]), h.lines[i]);
+    }
+  }
+}
+
 // The body as the listing shows it. A body shorter than six bytes leaves the fields it does
 // not reach to bytes read before it, which the rest of the file then holds.
 void write_header_chunk(build_context& ctx, const header_fields& h) {
@@ -107,6 +126,7 @@ void write_header_chunk(build_context& ctx, const header_fields& h) {
   // A body of at most one byte leaves the format to the length field's second byte.
   const std::uint8_t field[4] = {0, static_cast<std::uint8_t>(length <= 1 ? h.format : 0), 0,
                                  static_cast<std::uint8_t>(length)};
+  mark_field_lines(ctx, h, length);
   ctx.out.put(field, 4);
   ctx.out.put(body, length < 6 ? length : 6);
   if (length > 6) ctx.out.put(h.extra.data(), h.extra.size());
@@ -117,29 +137,38 @@ void write_header_chunk(build_context& ctx, const header_fields& h) {
 bool build_header(build_context& ctx) {
   line_reader r(ctx.in.pos(), ctx.in.end());
   skip_to_opening_line(r);
+  ctx.mark_line(r);
   bool complete = !r.take(riff_line) || build_wrapper(ctx, r);
   if (complete) {
+    ctx.mark_line(r);
     r.expect(header_line, "standard MIDI file");
     ctx.out.put(reinterpret_cast<const std::uint8_t*>("MThd"), 4);
     complete = !take_cant_read(r);
   }
   if (complete) {
     header_fields h;
+    auto line_of_field = [&](header_field field) { h.lines[field] = ctx.in.line_of(r.pos()); };
+    line_of_field(length_field);
     h.length = read_number_line(r, "header length=", 0, 255);
     r.take("header errer");
     if (take_cant_read(r)) {
       const std::uint8_t field[4] = {0, 0, 0, static_cast<std::uint8_t>(h.length)};
+      ctx.mark_line_at(ctx.out.position(), h.lines[length_field]);
       ctx.out.put(field, 4);
       complete = false;
     } else {
+      line_of_field(format_field);
       h.format = read_number_line(r, "format  =", 0, 255);
+      line_of_field(tracks_field);
       h.tracks = read_number_line(r, "track   =", 0, 255);
+      line_of_field(division_field);
       h.division = read_number_line(r, "division=", INT16_MIN, INT16_MAX);
       if (r.take("mode    =total time\n")) {
         ctx.total_mode = true;
       } else {
         r.expect("mode    =delta time\n", "the mode line");
       }
+      line_of_field(extra_field);
       read_extra_bytes(r, h.extra);
       r.expect("----------\n", "the line of ten '-'");
       ctx.track_count = h.tracks;

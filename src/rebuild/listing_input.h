@@ -35,6 +35,8 @@ class listing_input {
   }
   // True when everything in view is all that is left of the listing.
   bool at_end() const { return at_end_; }
+  // The line number (from 1) of the read position.
+  long line() const { return lines_before_ + 1; }
   // The line number (from 1) of a position in view at or after the read position.
   long line_of(const char* p) const { return lines_before_ + count_newlines(pos_, p) + 1; }
   // The newlines in [begin, end).

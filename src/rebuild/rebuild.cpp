@@ -8,10 +8,11 @@
 
 namespace seqlist::rebuild {
 
-void rebuild_listing(byte_source& listing, midi_store& store, rebuild_options options) {
+void rebuild_listing(byte_source& listing, midi_store& store, rebuild_options options,
+                     rebuild_watch watch) {
   listing_input in(listing);
   midi_writer out(store);
-  build_context ctx(in, out, options);
+  build_context ctx(in, out, options, watch);
   ctx.texts_in_utf8 = listing_converted_to_utf8(
       std::string_view(in.pos(), static_cast<std::size_t>(in.end() - in.pos())));
   try {

@@ -15,8 +15,10 @@ struct rebuild_error {
   std::string message;
 };
 
-// Reads the listing from `listing` and writes the file it lists to `store`. Raises
-// rebuild_error for a listing it cannot read and store_failure when the store refuses bytes.
-void rebuild_listing(byte_source& listing, midi_store& store, rebuild_options options);
+// Reads the listing from `listing` and writes the file it lists to `store`, telling `watch`
+// what it asks for. Raises rebuild_error for a listing it cannot read and store_failure when
+// the store refuses bytes.
+void rebuild_listing(byte_source& listing, midi_store& store, rebuild_options options,
+                     rebuild_watch watch = {});
 
 }  // namespace seqlist::rebuild

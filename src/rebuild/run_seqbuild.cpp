@@ -2,11 +2,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "rebuild/build_command.h"
 #include "rebuild/output_file.h"
 #include "rebuild/rebuild.h"
+#include "rebuild/standard_rebuild.h"
 
 namespace seqlist::rebuild {
 namespace {
@@ -26,11 +29,46 @@ std::string cant(const char* what, const std::string& name) {
   return std::string("can't ") + what + " " + name + ": " + std::strerror(errno);
 }
 
+// Reads the whole stream into `bytes`; false when a read failed.
+bool read_all(std::FILE* stream, std::vector<std::uint8_t>& bytes) {
+  std::uint8_t block[1 << 16];
+  for (std::size_t got; (got = std::fread(block, 1, sizeof block, stream)) > 0;) {
+    bytes.insert(bytes.end(), block, block + got);
+  }
+  return !std::ferror(stream);
+}
+
+void report_changes(const run_streams& io, const std::vector<located_change>& changes) {
+  for (const located_change& c : changes) {
+    std::fprintf(io.err, "seqbuild:%ld: %s: %s [%s]\n", c.line, c.change.message.c_str(),
+                 c.change.action.c_str(), repair::kind_name(c.change.kind));
+  }
+}
+
+// The --standard rebuild, which reads the listing more than once: a regular file from its
+// start each time, anything else (standard input, a pipe) from a copy in memory.
+int rebuild_standard_into(const build_command& command, const run_streams& io, std::FILE* listing,
+                          midi_store& store) {
+  std::vector<std::uint8_t> copy;
+  bool seekable = command.listing != "-" && !is_special_file(command.listing);
+  if (!seekable && !read_all(listing, copy)) return fail(io, cant("read", command.listing));
+  listing_opener open_listing = [&]() -> std::unique_ptr<byte_source> {
+    if (!seekable) return std::make_unique<memory_source>(copy.data(), copy.size());
+    std::fseek(listing, 0, SEEK_SET);
+    return std::make_unique<file_source>(listing);
+  };
+  std::vector<located_change> changes = rebuild_standard(open_listing, store);
+  if (std::ferror(listing)) return fail(io, cant("read", command.listing));
+  report_changes(io, changes);
+  return 0;
+}
+
 // Rebuilds into `store`; returns the exit status.
 int rebuild_into(const build_command& command, const run_streams& io, std::FILE* listing,
                  midi_store& store) {
   file_source source(listing);
   try {
+    if (command.standard) return rebuild_standard_into(command, io, listing, store);
     rebuild_listing(source, store, rebuild_options{command.keep_lengths});
   } catch (const rebuild_error& error) {
     std::fprintf(io.err, "seqbuild:%ld: %s\n", error.line, error.message.c_str());

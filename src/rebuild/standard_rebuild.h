@@ -18,8 +18,9 @@ struct located_change {
   repair::finding change;
 };
 
-// Opens the listing from its start; called once, and a second time when there are changes to
-// place on their lines.
+// Opens the listing from its start; called once, again when the listing shows a length of 128
+// or more as one byte (to rebuild it with that byte as listed), and once more when there are
+// changes to place on their lines.
 using listing_opener = std::function<std::unique_ptr<byte_source>()>;
 
 // Rebuilds the listing as a Standard MIDI File into `store` and returns the changes, in the

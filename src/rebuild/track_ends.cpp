@@ -73,6 +73,16 @@ void close_last_track_as_listed(build_context& ctx, read_point where, const char
   close_track(ctx);
 }
 
+// Under --standard: the track holds other bytes than its listed length counts, those that
+// --standard added aside.
+void report_track_length(build_context& ctx, std::int64_t length) {
+  ctx.report(repair::finding_kind::track_length, ctx.length_field_at - 4,
+             "track " + std::to_string(ctx.current_track()) + " declares " +
+                 std::to_string(ctx.declared_length) + " bytes, holds " +
+                 std::to_string(length - ctx.bytes_added),
+             "length written as " + std::to_string(length));
+}
+
 }  // namespace
 
 std::int64_t delta_bytes_read(const build_context& ctx, int run) {
@@ -115,6 +125,9 @@ void close_track(build_context& ctx) {
   if (!ctx.track_open) return;
   if (!ctx.options.keep_lengths) {
     std::int64_t length = ctx.track_bytes();
+    if (ctx.options.standard && length - ctx.bytes_added != ctx.declared_length) {
+      report_track_length(ctx, length);
+    }
     std::uint8_t field[4] = {
         static_cast<std::uint8_t>(length >> 24), static_cast<std::uint8_t>(length >> 16),
         static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)};

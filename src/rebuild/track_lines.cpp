@@ -32,9 +32,11 @@ bool take_other_chunk_id(build_context& ctx, line_reader& r) {
 void open_track(build_context& ctx, std::int32_t declared) {
   ctx.length_field_at = ctx.out.position();
   ctx.declared_length = declared;
+  ctx.bytes_added = 0;
   put_big_endian32(ctx.out, ctx.options.keep_lengths ? static_cast<std::uint32_t>(declared) : 0);
   note_shown(ctx, 0, 4);  // the chunk ID and length, read into the buffer
   ctx.track_open = true;
+  ++ctx.tracks_opened;
   ctx.track_ends_after_event = false;
   ctx.last_status = 0;
   ctx.last_time = 0;
@@ -65,6 +67,7 @@ bool build_chunk_line(build_context& ctx, line_reader& r) {
 void build_tracks(build_context& ctx) {
   for (;;) {
     line_reader r(ctx.in.pos(), ctx.in.end());
+    ctx.mark_line(r);
     bool opened = build_chunk_line(ctx, r);
     ctx.in.advance_to(r.pos());
     if (!opened) return;

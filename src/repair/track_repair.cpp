@@ -317,10 +317,8 @@ class track_repairer {
              "F7 packet that continues no exclusive message", "dropped");
       return;
     }
-    report(
-        finding_kind::exclusive_packet, event_offset_,
-        "F7 packet continuing the exclusive message at offset " + std::to_string(message_.offset),
-        "merged into it");
+    report(finding_kind::exclusive_packet, event_offset_,
+           "F7 packet continuing the exclusive message before it", "merged into it");
     clamp_exclusive_data(data_, bytes_.offset() - static_cast<std::int64_t>(data_.size()));
     message_.length_bytes = 0;
     message_.bytes.insert(message_.bytes.end(), data_.begin(), data_.end());
@@ -331,9 +329,10 @@ class track_repairer {
     message_.open = false;
     int wrong = fix_roland_checksum(message_.bytes);
     if (wrong >= 0) {
+      int right = message_.bytes[message_.bytes.size() - 2];
       report(finding_kind::roland_checksum, message_.offset,
-             "Roland checksum " + hex2(wrong) + " is wrong",
-             "written as " + hex2(message_.bytes[message_.bytes.size() - 2]));
+             "Roland checksum " + hex2(wrong) + ", not " + hex2(right),
+             "written as " + hex2(right));
     }
     rebuild::put_variable_length(out_, message_.delta, message_.delta_bytes);
     out_.put(0xF0);

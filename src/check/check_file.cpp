@@ -1,0 +1,114 @@
+#include "check/check_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "check/listing_lines.h"
+#include "repair/standardize.h"
+#include "scan/byte_input.h"
+
+namespace seqlist::check {
+namespace {
+
+// Keeps the first findings reported and counts everything.
+class finding_tally final : public repair::finding_sink {
+ public:
+  finding_tally(const check_options& options, file_report& report)
+      : options_(options), report_(report) {}
+
+  void add(repair::finding found) override {
+    bool error = repair::kind_severity(found.kind) == repair::severity::error;
+    ++(error ? report_.errors : report_.warnings);
+    if (!error && options_.errors_only) return;
+    ++report_.kinds[static_cast<std::size_t>(found.kind)];
+    if (report_.findings.size() < options_.kept) {
+      report_.findings.push_back({0, std::move(found)});
+    } else {
+      ++report_.not_kept;
+    }
+  }
+
+ private:
+  const check_options& options_;
+  file_report& report_;
+};
+
+std::string cant(const char* what, const std::string& name) {
+  return std::string("can't ") + what + " " + name + ": " +
+         std::error_code(errno, std::generic_category()).message();
+}
+
+// An open file, closed when done with.
+class open_file {
+ public:
+  explicit open_file(const std::string& name) : file_(std::fopen(name.c_str(), "rb")) {
+    // The inputs keep their own large buffers; the stream's would only copy the bytes twice.
+    if (file_ != nullptr) std::setvbuf(file_, nullptr, _IONBF, 0);
+  }
+  open_file(const open_file&) = delete;
+  open_file& operator=(const open_file&) = delete;
+  ~open_file() {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+  std::FILE* get() const { return file_; }
+
+ private:
+  std::FILE* file_;
+};
+
+// The findings of the whole file, read once from its start.
+void find_departures(std::FILE* file, const std::string& name, file_report& report,
+                     const check_options& options) {
+  file_source source(file);
+  repair::discard_store nowhere;
+  rebuild::midi_writer writer(nowhere);
+  finding_tally tally(options, report);
+  repair::standardize(source, writer, tally);
+  if (std::ferror(file)) report.problem = cant("read", name);
+}
+
+// Reads the file again, under the lock, to place the findings kept on their listing lines.
+void place_on_lines(std::FILE* file, const std::string& name, file_report& report,
+                    std::mutex& listing_lock) {
+  if (std::fseek(file, 0, SEEK_SET) != 0) {
+    report.problem = cant("read again", name);
+    return;
+  }
+  std::vector<listed_place> places;
+  places.reserve(report.findings.size());
+  for (const located_finding& f : report.findings) places.push_back(listed_place_of(f.found));
+  file_source source(file);
+  std::vector<long> lines;
+  {
+    std::lock_guard<std::mutex> hold(listing_lock);
+    lines = listing_lines(source, name, places);
+  }
+  if (std::ferror(file)) report.problem = cant("read", name);
+  for (std::size_t i = 0; i < lines.size(); ++i) report.findings[i].line = lines[i];
+  // The repair reports some findings after it has read on, those of the header at the end.
+  std::stable_sort(report.findings.begin(), report.findings.end(),
+                   [](const located_finding& a, const located_finding& b) {
+                     return a.line != b.line ? a.line < b.line : a.found.offset < b.found.offset;
+                   });
+}
+
+}  // namespace
+
+file_report check_file(const std::string& name, const check_options& options,
+                       std::mutex& listing_lock) {
+  file_report report;
+  open_file file(name);
+  if (file.get() == nullptr) {
+    report.problem = cant("open", name);
+    return report;
+  }
+  find_departures(file.get(), name, report, options);
+  if (report.readable() && report.has_findings()) {
+    place_on_lines(file.get(), name, report, listing_lock);
+  }
+  return report;
+}
+
+}  // namespace seqlist::check

@@ -1,0 +1,43 @@
+// One file checked: every departure from the standard format the repair finds in it, each placed
+// on the line of the file's listing that shows it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "repair/finding.h"
+
+namespace seqlist::check {
+
+struct located_finding {
+  long line;  // the listing's line, from 1
+  repair::finding found;
+};
+
+struct check_options {
+  bool errors_only = false;  // warnings are left out of the findings reported
+  std::size_t kept = 1000;   // findings kept with their lines; the rest are counted
+};
+
+struct file_report {
+  std::string problem;                    // why the file could not be read; empty if it was
+  std::vector<located_finding> findings;  // the first findings reported, in the listing's order
+  long not_kept = 0;                      // findings reported beyond those
+  long errors = 0;                        // every error found, reported or not
+  long warnings = 0;                      // every warning found, reported or not
+  std::array<long, repair::finding_kind_count> kinds{};  // findings reported, by kind
+
+  bool readable() const { return problem.empty(); }
+  bool standard() const { return readable() && errors == 0 && warnings == 0; }
+  bool has_findings() const { return !findings.empty(); }
+};
+
+// Checks the named file. The listing that places the findings runs under `listing_lock`, since
+// the listing keeps its state in one place for the whole process.
+file_report check_file(const std::string& name, const check_options& options,
+                       std::mutex& listing_lock);
+
+}  // namespace seqlist::check

@@ -1,0 +1,43 @@
+// The lines seqcheck writes for a file: findings and repairs as text or as JSON Lines.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/check_file.h"
+#include "repair/finding.h"
+
+namespace seqlist::check {
+
+enum class output_form { text, json };
+
+// `text` as a JSON string, quoted: quotes, backslashes and control bytes escaped, every other
+// byte as it stands.
+std::string json_string(std::string_view text);
+
+// "FILE:LINE: SEVERITY: offset N, track T: MESSAGE [KIND]", the track part only inside a track.
+std::string finding_line(const std::string& file, const located_finding& located);
+
+// "FILE:LINE: repaired: offset N, track T: MESSAGE: ACTION [KIND]".
+std::string repaired_line(const std::string& file, const located_finding& located);
+
+// "FILE: N more WHAT not shown", for the findings or changes past those kept.
+std::string not_shown_line(const std::string& file, long count, const char* what);
+
+// {"type":TYPE,"file","offset","track","line","severity","kind","message","action"}, with
+// TYPE "finding" or "repaired" and a track of null outside any track.
+std::string finding_json(const char* type, const std::string& file, const located_finding& located);
+
+// {"type":"file","file","errors","warnings","standard","not_shown"}.
+std::string file_json(const std::string& file, const file_report& report);
+
+// A file's findings, one line each, then the count of those not shown (text) or the file's
+// record (JSON, which the file gets also when it has no finding).
+std::string finding_lines(const std::string& file, const file_report& report, output_form form);
+
+// The changes a repair made, one line each, then (text) the count of those not shown.
+std::string repaired_lines(const std::string& file, const std::vector<located_finding>& changes,
+                           long not_kept, output_form form);
+
+}  // namespace seqlist::check

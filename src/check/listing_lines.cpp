@@ -1,0 +1,142 @@
+#include "check/listing_lines.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "scan/listing.h"
+
+namespace seqlist::check {
+namespace {
+
+// Counts the newlines of the text going through to `text`.
+class line_counter final : public byte_writer {
+ public:
+  line_counter(byte_writer& text, long newlines) : text_(text), newlines_(newlines) {}
+  bool write(const char* data, std::size_t n) override {
+    newlines_ += std::count(data, data + n, '\n');
+    return text_.write(data, n);
+  }
+  long newlines() const { return newlines_; }
+
+ private:
+  byte_writer& text_;
+  long newlines_;
+};
+
+// Keeps nothing.
+class no_text final : public byte_writer {
+ public:
+  bool write(const char*, std::size_t) override { return true; }
+};
+
+// Passes the file's bytes on in reads that end at the next wanted offset, and when asked for the
+// byte at one, flushes the listing written so far and notes the line being written.
+class stopping_source final : public byte_source {
+ public:
+  stopping_source(byte_source& file, const std::vector<std::int64_t>& offsets,
+                  const std::vector<std::size_t>& order, output_sink& sink,
+                  const line_counter& counter, std::vector<long>& lines)
+      : file_(file),
+        offsets_(offsets),
+        order_(order),
+        sink_(sink),
+        counter_(counter),
+        lines_(lines) {}
+
+  long read(std::uint8_t* dst, std::size_t n) override {
+    note_lines_here();
+    if (next_ < order_.size()) {
+      n = std::min(n, static_cast<std::size_t>(offsets_[order_[next_]] - position_));
+    }
+    long got = file_.read(dst, n);
+    if (got > 0) position_ += got;
+    return got;
+  }
+
+  // Gives each offset not reached the last line.
+  void note_rest() {
+    for (; next_ < order_.size(); ++next_) lines_[order_[next_]] = counter_.newlines();
+  }
+
+ private:
+  void note_lines_here() {
+    for (; next_ < order_.size() && offsets_[order_[next_]] <= position_; ++next_) {
+      sink_.flush();
+      lines_[order_[next_]] = counter_.newlines() + 1;
+    }
+  }
+
+  byte_source& file_;
+  const std::vector<std::int64_t>& offsets_;
+  const std::vector<std::size_t>& order_;
+  output_sink& sink_;
+  const line_counter& counter_;
+  std::vector<long>& lines_;
+  std::size_t next_ = 0;
+  std::int64_t position_ = 0;
+};
+
+// The indexes of `offsets` in the order of their values.
+std::vector<std::size_t> by_offset(const std::vector<std::int64_t>& offsets) {
+  std::vector<std::size_t> order(offsets.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return offsets[a] < offsets[b]; });
+  return order;
+}
+
+std::vector<std::int64_t> offsets_of(const std::vector<listed_place>& places) {
+  std::vector<std::int64_t> offsets;
+  offsets.reserve(places.size());
+  for (const listed_place& place : places) offsets.push_back(place.offset);
+  return offsets;
+}
+
+long filename_line_newlines(const std::string& name) {
+  return 1 + std::count(name.begin(), name.end(), '\n');
+}
+
+}  // namespace
+
+listed_place listed_place_of(const repair::finding& found) {
+  switch (found.kind) {
+    case repair::finding_kind::track_length:
+    case repair::finding_kind::foreign_chunk:
+    case repair::finding_kind::second_header:
+    case repair::finding_kind::trailing_bytes:
+      return {found.offset + 1, 0};
+    case repair::finding_kind::header_length:
+      return {found.offset + 4, 0};
+    case repair::finding_kind::track_count:
+      return {found.offset - 2, 1};
+    case repair::finding_kind::division:
+      return {found.offset - 4, 2};
+    default:
+      return {found.offset, 0};
+  }
+}
+
+std::vector<long> list_with_lines(byte_source& file, const std::string& name,
+                                  const std::vector<listed_place>& places, byte_writer& text) {
+  std::vector<std::int64_t> offsets = offsets_of(places);
+  std::vector<long> lines(offsets.size(), 0);
+  std::vector<std::size_t> order = by_offset(offsets);
+  line_counter counter(text, filename_line_newlines(name));
+  output_sink sink(counter);
+  stopping_source source(file, offsets, order, sink, counter, lines);
+  byte_input in(source);
+  list_file(in, sink, 0);
+  source.note_rest();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    lines[i] = std::min(lines[i] + places[i].lines_after, counter.newlines());
+  }
+  return lines;
+}
+
+std::vector<long> listing_lines(byte_source& file, const std::string& name,
+                                const std::vector<listed_place>& places) {
+  no_text nothing;
+  return list_with_lines(file, name, places, nothing);
+}
+
+}  // namespace seqlist::check

@@ -1,0 +1,115 @@
+#include "rebuild/standard_rebuild.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "rebuild/rebuild.h"
+#include "repair/standardize.h"
+
+namespace seqlist::rebuild {
+namespace {
+
+class collected_changes final : public repair::finding_sink {
+ public:
+  void add(repair::finding f) override { all.push_back(std::move(f)); }
+  std::vector<repair::finding> all;
+};
+
+// Counts the errors among the findings, ignoring the rest.
+class error_count final : public repair::finding_sink {
+ public:
+  void add(repair::finding f) override {
+    errors += repair::kind_severity(f.kind) == repair::severity::error;
+  }
+  long errors = 0;
+};
+
+struct built_listing {
+  memory_store file;
+  collected_changes changes;
+};
+
+void build_once(const listing_opener& open_listing, rebuild_options options, built_listing& built) {
+  std::unique_ptr<byte_source> listing = open_listing();
+  rebuild_listing(*listing, built.file, options, {&built.changes, nullptr});
+}
+
+void standardize_into(const memory_store& file, midi_store& store, repair::finding_sink& sink) {
+  memory_source in(file.bytes.data(), file.bytes.size());
+  midi_writer out(store);
+  // The listing shows only the low byte of the header's track count.
+  repair::standardize(in, out, sink, repair::standardize_options{true});
+}
+
+// True when the file reads as a Standard MIDI File without an error.
+bool reads_without_error(const memory_store& file) {
+  repair::discard_store nowhere;
+  error_count found;
+  standardize_into(file, nowhere, found);
+  return found.errors == 0;
+}
+
+bool rewrote_long_length(const std::vector<repair::finding>& changes) {
+  return std::any_of(changes.begin(), changes.end(), [](const repair::finding& f) {
+    return f.kind == repair::finding_kind::long_length;
+  });
+}
+
+// Rebuilds the listing once more with a probe, to find the line that wrote each change's offset.
+std::vector<located_change> place_on_lines(const listing_opener& open_listing,
+                                           rebuild_options options,
+                                           std::vector<repair::finding> changes) {
+  std::stable_sort(
+      changes.begin(), changes.end(),
+      [](const repair::finding& a, const repair::finding& b) { return a.offset < b.offset; });
+  std::vector<std::int64_t> offsets;
+  for (const repair::finding& f : changes) offsets.push_back(f.offset);
+  offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+  line_probe probe(offsets);
+  repair::discard_store nowhere;
+  std::unique_ptr<byte_source> listing = open_listing();
+  rebuild_listing(*listing, nowhere, options, {nullptr, &probe});
+  const std::vector<long>& lines = probe.lines();
+  std::vector<located_change> placed;
+  for (repair::finding& f : changes) {
+    auto at = std::lower_bound(offsets.begin(), offsets.end(), f.offset) - offsets.begin();
+    placed.push_back({lines[static_cast<std::size_t>(at)], std::move(f)});
+  }
+  std::stable_sort(
+      placed.begin(), placed.end(),
+      [](const located_change& a, const located_change& b) { return a.line < b.line; });
+  return placed;
+}
+
+}  // namespace
+
+// The listing is rebuilt with the lengths computed and the rebuild's own changes; then the
+// repair makes the file standard. Where the listing shows a length of 128 or more as one byte,
+// the file may be one whose lengths are variable-length quantities that the listing read out
+// of step: when the file, with those bytes as listed, reads without an error, it is taken so.
+std::vector<located_change> rebuild_standard(const listing_opener& open_listing,
+                                             midi_store& store) {
+  rebuild_options options;
+  options.standard = true;
+  built_listing built;
+  build_once(open_listing, options, built);
+  if (rewrote_long_length(built.changes.all)) {
+    rebuild_options as_listed = options;
+    as_listed.long_lengths_as_listed = true;
+    built_listing kept;
+    build_once(open_listing, as_listed, kept);
+    if (reads_without_error(kept.file)) {
+      options = as_listed;
+      built = std::move(kept);
+    }
+  }
+  std::vector<repair::finding> changes = std::move(built.changes.all);
+  collected_changes repairs;
+  standardize_into(built.file, store, repairs);
+  if (changes.empty() && repairs.all.empty()) return {};
+  changes.insert(changes.end(), std::make_move_iterator(repairs.all.begin()),
+                 std::make_move_iterator(repairs.all.end()));
+  return place_on_lines(open_listing, options, std::move(changes));
+}
+
+}  // namespace seqlist::rebuild

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "check/check_file.h"
+#include "check/listing_lines.h"
+#include "fixtures/hostile_files.h"
+#include "sample/sample_midi.h"
+#include "support/midi_bytes.h"
+#include "support/run_binary.h"
+#include "support/run_seqcheck.h"
+
+namespace seqlist::check {
+namespace {
+
+using testing::bytes;
+using testing::concat;
+
+// The listing's lines as seqlist writes them for the file under `name`, from line 1.
+std::vector<std::string> listing_of(const bytes& file, const std::string& name) {
+  std::vector<std::string> lines{"filename=" + name};
+  std::istringstream text(testing::list_bytes(file).text);
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  return lines;
+}
+
+// Stopping at every offset flushes the listing before each byte it reads: the text must come
+// out the same, and each offset's line must be the one being written as it is read, which
+// never goes back.
+TEST(ListingLines, StoppingAtEveryByteKeepsTheListingAsItIs) {
+  std::vector<testing::hostile::hostile_file> files = testing::hostile::hostile_files();
+  files.push_back({"sample", sample::sample_midi(), "", 0});
+  for (const auto& fixture : files) {
+    SCOPED_TRACE(fixture.name);
+    std::vector<listed_place> every;
+    for (std::size_t i = 0; i <= fixture.file.size(); ++i) {
+      every.push_back({static_cast<std::int64_t>(i), 0});
+    }
+    memory_source source(fixture.file.data(), fixture.file.size());
+    string_writer text;
+    std::vector<long> lines = list_with_lines(source, "x.mid", every, text);
+    EXPECT_EQ(text.text, testing::list_bytes(fixture.file).text);
+    long last = static_cast<long>(listing_of(fixture.file, "x.mid").size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_GE(lines[i], 2) << "offset " << i;
+      EXPECT_LE(lines[i], last) << "offset " << i;
+      if (i > 0) {
+        EXPECT_GE(lines[i], lines[i - 1]) << "offset " << i;
+      }
+    }
+  }
+}
+
+TEST(ListingLines, FilenameLineCountsItsNewlinesAndLinesStopAtTheEnd) {
+  bytes file = testing::check_files::long_last_track();
+  const std::vector<listed_place> places{{0, 0}, {33, 0}, {8, 100}, {1000, 0}};
+  for (const std::string name : {"plain.mid", "two\nlines.mid"}) {
+    memory_source source(file.data(), file.size());
+    std::vector<long> lines = listing_lines(source, name, places);
+    long shift = name == "plain.mid" ? 0 : 1;
+    long last = static_cast<long>(listing_of(file, name).size()) + shift;
+    EXPECT_EQ(lines, (std::vector<long>{2 + shift, 14 + shift, last, last})) << name;
+  }
+}
+
+bytes header(int format, int tracks, int division) {
+  return {'M',
+          'T',
+          'h',
+          'd',
+          0,
+          0,
+          0,
+          6,
+          0,
+          static_cast<std::uint8_t>(format),
+          0,
+          static_cast<std::uint8_t>(tracks),
+          static_cast<std::uint8_t>(division >> 8),
+          static_cast<std::uint8_t>(division)};
+}
+
+const bytes notes{0x00, 0x90, 0x3C, 0x40, 0x60, 0x3C, 0x00};
+const bytes end{0x00, 0xFF, 0x2F, 0x00};
+const bytes track = testing::track_chunk(concat({notes, end}));
+
+bytes riff(const bytes& midi) {
+  auto n = static_cast<std::uint8_t>(midi.size());
+  return concat(
+      {{'R', 'I', 'F', 'F', 99, 0, 0, 0, 'R', 'M', 'I', 'D', 'd', 'a', 't', 'a', n, 0, 0, 0},
+       midi});
+}
+
+// Each finding's line in the listing shows the construct it concerns.
+TEST(ListingLines, EachFindingOnTheLineThatShowsIt) {
+  const struct {
+    const char* name;
+    bytes file;
+    repair::finding_kind kind;
+    std::string shown;  // what the finding's line holds
+  } cases[] = {
+      {"track-length", testing::check_files::long_last_track(), repair::finding_kind::track_length,
+       "track 1 data length=256"},
+      {"no-status", testing::midi_file({{0x00, 0x4D, 0x00, 0xFF, 0x2F, 0x00}}),
+       repair::finding_kind::no_status, "running status error 4d"},
+      {"running-status", testing::check_files::running_status_after_meta(),
+       repair::finding_kind::running_status, "       96 ---- -----"},
+      {"key-signature",
+       testing::midi_file({{0x00, 0xFF, 0x59, 0x02, 0x09, 0x00, 0x00, 0xFF, 0x2F, 0x00}}),
+       repair::finding_kind::key_signature, "t=x59 l=x 2 scale  =  9  0"},
+      {"system-message", testing::midi_file({concat({notes, {0x00, 0xFA}, end})}),
+       repair::finding_kind::system_message, "        0 start"},
+      {"foreign-chunk", concat({header(1, 2, 480), track, {'X', 'F', 'I', 'H', 0, 0, 0, 0}, track}),
+       repair::finding_kind::foreign_chunk, "XFIH"},
+      {"trailing-bytes", concat({header(1, 1, 480), track, {0x00, 0xFA}}),
+       repair::finding_kind::trailing_bytes, "        0 ---------- track 1 end"},
+      {"second-header", concat({header(1, 1, 480), track, header(1, 1, 480), track}),
+       repair::finding_kind::second_header, "       77 ---------- track 1 end"},
+      {"header-format", concat({header(0, 2, 480), track, track}),
+       repair::finding_kind::header_format, "format  =0"},
+      {"track-count", concat({header(1, 3, 480), track}), repair::finding_kind::track_count,
+       "track   =3"},
+      {"division", concat({header(1, 1, 0), track}), repair::finding_kind::division, "division=0"},
+      {"header-length",
+       concat({{'M', 'T', 'h', 'd', 0, 0, 0, 8, 0, 1, 0, 1, 1, 0xE0, 0, 0}, track}),
+       repair::finding_kind::header_length, "header length=8"},
+      {"end-of-track", concat({header(1, 2, 480), testing::track_chunk(notes), track}),
+       repair::finding_kind::end_of_track, "---------- track 0 end"},
+      {"riff-wrapper", riff(concat({header(1, 1, 480), track})), repair::finding_kind::riff_wrapper,
+       "chunk size=99"},
+      {"not-midi", bytes{'n', 'o', 't', ' ', 'm', 'i', 'd', 'i'}, repair::finding_kind::not_midi,
+       "seqlist:this file is not midi file"},
+  };
+  std::mutex lock;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path = testing::write_scratch_file(std::string(c.name) + ".mid", c.file);
+    std::vector<std::string> listing = listing_of(c.file, path);
+    file_report report = check_file(path, check_options{}, lock);
+    ASSERT_TRUE(report.readable()) << report.problem;
+    bool seen = false;
+    for (const located_finding& found : report.findings) {
+      if (found.found.kind != c.kind) continue;
+      seen = true;
+      ASSERT_GE(found.line, 1);
+      ASSERT_LE(found.line, static_cast<long>(listing.size()));
+      EXPECT_NE(listing[static_cast<std::size_t>(found.line - 1)].find(c.shown), std::string::npos)
+          << "line " << found.line << ": " << listing[static_cast<std::size_t>(found.line - 1)];
+    }
+    EXPECT_TRUE(seen) << "no " << repair::kind_name(c.kind) << " finding";
+  }
+}
+
+}  // namespace
+}  // namespace seqlist::check
