@@ -1,4 +1,5 @@
-# Installation of the programs and their manual pages, and the Debian package made from them.
+# Installation of the programs (seqlist, seqbuild and seqcheck: SEQLIST_PROGRAMS) and their manual
+# pages (every page in man/), and the Debian package made from them.
 # `cmake --install <build> --prefix <dir>` puts the programs in <dir>/bin, the pages in
 # <dir>/share/man and the copyright file in <dir>/share/doc/seqlist; `cpack -G DEB` in the
 # build folder makes the package.
@@ -55,7 +56,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "and MT-32, Yamaha XG and TG100, Korg and Kawai tone generators and from the"
   "universal system-exclusive messages. It lists broken files as they are, for"
   "inspecting and repairing MIDI data; seqbuild rebuilds the MIDI file from a"
-  "listing, edited or not.")
+  "listing, edited or not, or as a standard file; seqcheck reports every"
+  "departure of MIDI files from the standard, on the lines of their listings,"
+  "and repairs them into another folder.")
 set(CPACK_PACKAGE_CONTACT "${SEQLIST_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -1,6 +1,7 @@
 # The Windows programs and the zip to download: `cpack --preset windows` makes
-# seqlist-VERSION-win64.zip with the programs, the README, the licence and the manual pages as
-# HTML, all in one folder of the same name. The texts get CR LF line ends for Windows editors.
+# seqlist-VERSION-win64.zip with the programs (SEQLIST_PROGRAMS: seqlist.exe, seqbuild.exe and
+# seqcheck.exe), the README, the licence and the manual pages (every page in man/) as HTML, all
+# in one folder of the same name. The texts get CR LF line ends for Windows editors.
 find_program(MANDOC_EXECUTABLE mandoc REQUIRED)
 
 install(TARGETS ${SEQLIST_PROGRAMS} RUNTIME DESTINATION .)

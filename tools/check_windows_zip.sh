@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the Windows zip that `cpack --preset windows` makes: its name and contents, that each
-# program in it imports system DLLs only, and that the unpacked seqlist.exe, run under Wine,
-# lists the sample exactly as samples/sample.lst and samples/sample-total.lst say, with CR LF
-# line ends.
+# program in it imports system DLLs only, and that the unpacked programs, run under Wine, work:
+# seqlist.exe lists the sample exactly as samples/sample.lst and samples/sample-total.lst say,
+# with CR LF line ends; seqbuild.exe rebuilds the sample from that listing; seqcheck.exe finds
+# the sample's two warnings, and nothing in the standard file seqbuild.exe --standard makes.
 # Usage: tools/check_windows_zip.sh [BUILD_DIR]   (a built windows build folder; build/windows)
 set -uo pipefail
 
@@ -47,6 +48,44 @@ rebuilds_sample() {
     2>"$work/err" && [ ! -s "$work/err" ] && cmp "$root/samples/sample.mid" "$work/rebuilt.mid"
 }
 
+# seqcheck_gives STATUS ARGS...: seqcheck.exe, run from the checkout's root with ARGS, exits
+# with STATUS; its output, CR LF turned into LF, is kept in $work/check.out and its standard
+# error in $work/check.err, and both are shown when the status is another.
+seqcheck_gives() {
+  local expected=$1 status
+  shift
+  (cd "$root" && "$wine" "$unpacked/seqcheck.exe" "$@") 2>"$work/check.err" |
+    tr -d '\r' >"$work/check.out"
+  status=${PIPESTATUS[0]}
+  [ "$status" -eq "$expected" ] && return
+  echo "  exit status $status, expected $expected"
+  show_check_output
+  false
+}
+show_check_output() { sed 's/^/  /' "$work/check.out" "$work/check.err"; }
+
+# The sample holds a Roland message split into an F0 and an F7 packet, with a wrong checksum:
+# exactly two findings, both warnings, one of each kind, and exit status 1.
+finds_sample_warnings() {
+  seqcheck_gives 1 samples/sample.mid || return 1
+  local findings
+  findings=$(grep -E '^samples/sample\.mid:[0-9]+: (warning|error): ' "$work/check.out")
+  [ "$(printf '%s\n' "$findings" | grep -c ': warning: ')" -eq 2 ] &&
+    [ "$(printf '%s\n' "$findings" | wc -l)" -eq 2 ] &&
+    printf '%s\n' "$findings" | grep -q ' \[roland-checksum\]$' &&
+    printf '%s\n' "$findings" | grep -q ' \[exclusive-packet\]$' && [ ! -s "$work/check.err" ] ||
+    { show_check_output; false; }
+}
+
+# The listing seqlist.exe wrote last (in total-time mode), rebuilt by seqbuild.exe as a standard
+# file: seqcheck.exe finds nothing in it, writes nothing and exits with status 0.
+passes_standard_rebuild() {
+  "$wine" "$unpacked/seqbuild.exe" --standard - "$work/standard.mid" <"$work/listing" \
+    2>/dev/null || { echo "  seqbuild.exe --standard failed"; return 1; }
+  seqcheck_gives 0 "$work/standard.mid" || return 1
+  [ ! -s "$work/check.out" ] && [ ! -s "$work/check.err" ] || { show_check_output; false; }
+}
+
 version=$(cache CMAKE_PROJECT_VERSION)
 wine=$(cache SEQLIST_WINE)
 programs=$(sed -n 's/^set(CPACK_SEQLIST_PROGRAMS "\(.*\)")$/\1/p' "$build/CPackConfig.cmake" | tr ';' ' ')
@@ -61,9 +100,12 @@ if [ -f "$zip" ]; then
   unpacked="$work/unzipped/$name"
   check "the zip holds one folder, $name" test "$(ls "$work/unzipped")" = "$name"
   check "README, licence and manual pages" has_files "$unpacked" \
-    README.txt LICENSE.txt doc/seqlist.1.html doc/seqlist.5.html doc/seqbuild.1.html
+    README.txt LICENSE.txt doc/seqlist.1.html doc/seqlist.5.html doc/seqbuild.1.html \
+    doc/seqcheck.1.html
   check "README and licence have CR LF line ends" crlf_text "$unpacked/README.txt"
   check "the licence is the MIT licence" grep -q "^MIT License" "$unpacked/LICENSE.txt"
+  check "the programs are seqlist, seqbuild and seqcheck" \
+    test "$programs" = "seqlist seqbuild seqcheck"
   for program in $programs; do
     check "the zip holds $program.exe" has_files "$unpacked" "$program.exe"
     check "$program.exe imports system DLLs only" imports_system_dlls_only "$unpacked/$program.exe"
@@ -71,6 +113,9 @@ if [ -f "$zip" ]; then
   check "unpacked seqlist.exe lists the sample as samples/sample.lst, CR LF" lists_sample sample.lst
   check "the same in total-time mode (samples/sample-total.lst)" lists_sample sample-total.lst /t
   check "unpacked seqbuild.exe rebuilds the sample from that listing" rebuilds_sample
+  check "unpacked seqcheck.exe finds the sample's two warnings, exit status 1" finds_sample_warnings
+  check "unpacked seqcheck.exe finds nothing in seqbuild.exe --standard's rebuild, exit status 0" \
+    passes_standard_rebuild
 fi
 
 echo "windows zip: $passed passed, $failed failed"

@@ -10,7 +10,6 @@
 #include "rebuild/rebuild.h"
 #include "rebuild/standard_rebuild.h"
 #include "support/run_binary.h"
-#include "support/skip_on_windows.h"
 
 namespace seqlist::testing {
 namespace {
@@ -59,7 +58,6 @@ bool wrapped(const bytes& file) {
 }
 
 TEST(IndependentReader, ReadsEveryRepairedFixture) {
-  SEQLIST_SKIP_ON_WINDOWS("the reader is a Python package of Debian's");
   if (std::string(SEQLIST_MIDO_PYTHON).empty()) GTEST_SKIP() << "python3-mido is not installed";
   std::vector<std::string> originals, repaired;
   for (const hostile::hostile_file& f : hostile::hostile_files()) {
