@@ -42,7 +42,8 @@ TEST(CheckExitStatus, ByWhatTheFilesHold) {
     testing::command_result result = run_seqcheck(c.args);
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(!result.out.empty(), c.output) << result.out;
-    EXPECT_EQ(result.err.substr(0, c.err.size()), testing::as_written(c.err));
+    std::string err = testing::as_written(c.err);
+    EXPECT_EQ(result.err.substr(0, err.size()), err);
   }
 }
 

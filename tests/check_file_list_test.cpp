@@ -46,12 +46,13 @@ TEST(CheckFileList, FoldersSearchedInSortedOrderFilesTakenAsGiven) {
     EXPECT_EQ(file.problem, "") << file.name;
     names.push_back(file.name);
   }
+  // Names found in a folder are joined to it with the system's separator.
   const std::vector<std::string> expected{root + "/e.txt",
-                                          songs + "/A.MID",
-                                          songs + "/b.mid",
-                                          songs + "/sub/c.kar",
-                                          songs + "/sub/deeper/d.Midi",
-                                          songs + "/z.rmi",
+                                          (fs::path(songs) / "A.MID").string(),
+                                          (fs::path(songs) / "b.mid").string(),
+                                          (fs::path(songs) / "sub" / "c.kar").string(),
+                                          (fs::path(songs) / "sub" / "deeper" / "d.Midi").string(),
+                                          (fs::path(songs) / "z.rmi").string(),
                                           root + "/missing.mid"};
   EXPECT_EQ(names, expected);
 }

@@ -45,11 +45,12 @@ TEST(ParallelChecks, FailureOfAnItemRaisedAfterTheItemsBefore) {
   EXPECT_EQ(delivered.size(), 20u);
 }
 
-// Whether each name's first appearance in `out` comes after the one before it.
+// Whether each name's first appearance in `out` comes after the one before it. The names are
+// found by their file names, which JSON writes as they are, whatever the separator before them.
 bool in_order(const std::string& out, const std::vector<std::string>& names) {
   std::size_t previous = 0;
   for (const std::string& name : names) {
-    std::size_t at = out.find("\"" + name + "\"");
+    std::size_t at = out.find(std::filesystem::path(name).filename().string() + "\"");
     if (at == std::string::npos || at < previous) return false;
     previous = at;
   }
@@ -60,8 +61,10 @@ TEST(ParallelChecks, ManyFilesInArgumentOrderWhateverTheJobs) {
   std::filesystem::create_directories(testing::scratch_dir() + "/many");
   std::vector<std::string> names;
   for (int i = 0; i < 40; ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "many/%02d.mid", i);
+    char base[32];
+    std::snprintf(base, sizeof base, "%02d.mid", i);
+    // As the folder's search names it, with the system's separator.
+    std::string name = (std::filesystem::path("many") / base).string();
     testing::write_scratch_file(name, i % 3 == 0 ? testing::check_files::standard()
                                       : i % 3 == 1
                                           ? testing::check_files::long_last_track()

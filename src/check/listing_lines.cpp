@@ -13,7 +13,7 @@ class line_counter final : public byte_writer {
  public:
   line_counter(byte_writer& text, long newlines) : text_(text), newlines_(newlines) {}
   bool write(const char* data, std::size_t n) override {
-    newlines_ += std::count(data, data + n, '\n');
+    newlines_ += static_cast<long>(std::count(data, data + n, '\n'));
     return text_.write(data, n);
   }
   long newlines() const { return newlines_; }
@@ -93,7 +93,7 @@ std::vector<std::int64_t> offsets_of(const std::vector<listed_place>& places) {
 }
 
 long filename_line_newlines(const std::string& name) {
-  return 1 + std::count(name.begin(), name.end(), '\n');
+  return 1 + static_cast<long>(std::count(name.begin(), name.end(), '\n'));
 }
 
 }  // namespace
