@@ -231,6 +231,28 @@ TEST(Repair, RiffWrapperKeptWithItsSizesComputed) {
   expect_repair(c);
 }
 
+// Long runs of channel events are copied as they stand, but the events among them that need a
+// repair get it as in a short track.
+TEST(Repair, ChannelEventsAmongManyGetTheirRepairs) {
+  const bytes plain = {0x00, 0x90, 0x3C, 0x40, 0x81, 0x00, 0x3C, 0x00, 0x60, 0xC0, 0x05};
+  bytes events;
+  for (int i = 0; i < 4; ++i) events.insert(events.end(), plain.begin(), plain.end());
+  bytes file = one_track(events);
+  repaired unchanged = standardize_bytes(file);
+  EXPECT_EQ(unchanged.file, file);
+  EXPECT_TRUE(unchanged.changes.empty());
+
+  const bytes faults = {0x00, 0xFF, 0x01, 0x01, 'a', 0x00, 0x05, 0x00, 0x90, 0x3C, 0x80};
+  const bytes fixed = {0x00, 0xFF, 0x01, 0x01, 'a', 0x00, 0xC0, 0x05, 0x00, 0x90, 0x3C, 0x7F};
+  repaired r = standardize_bytes(one_track(concat({events, faults, events})));
+  EXPECT_EQ(r.file, one_track(concat({events, fixed, events})));
+  ASSERT_EQ(r.changes.size(), 2u);
+  EXPECT_EQ(r.changes[0].kind, finding_kind::running_status);
+  EXPECT_EQ(r.changes[0].offset, data_at + static_cast<std::int64_t>(events.size()) + 5);
+  EXPECT_EQ(r.changes[1].kind, finding_kind::data_byte);
+  EXPECT_EQ(r.changes[1].offset, data_at + static_cast<std::int64_t>(events.size()) + 10);
+}
+
 TEST(Repair, StandardFilesComeBackAsTheyAre) {
   const bytes files[] = {
       one_track({0x00, 0x90, 0x3C, 0x40, 0x60, 0x3C, 0x00, 0x81, 0x00, 0xB0, 0x07, 0x64}),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "rebuild/newline_count.h"
 #include "scan/listing.h"
 
 namespace seqlist::check {
@@ -13,7 +14,7 @@ class line_counter final : public byte_writer {
  public:
   line_counter(byte_writer& text, long newlines) : text_(text), newlines_(newlines) {}
   bool write(const char* data, std::size_t n) override {
-    newlines_ += static_cast<long>(std::count(data, data + n, '\n'));
+    newlines_ += rebuild::count_newlines(data, data + n);
     return text_.write(data, n);
   }
   long newlines() const { return newlines_; }

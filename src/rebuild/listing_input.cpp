@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "rebuild/newline_count.h"
+
 namespace seqlist::rebuild {
 namespace {
 
@@ -94,9 +96,7 @@ void listing_input::refill() {
 }
 
 long listing_input::count_newlines(const char* begin, const char* end) {
-  long count = 0;
-  for (; begin < end; ++begin) count += *begin == '\n';
-  return count;
+  return rebuild::count_newlines(begin, end);
 }
 
 }  // namespace seqlist::rebuild

@@ -1,8 +1,9 @@
-// The repair's input: bytes one at a time with the offset of each, over the listing's buffered
-// byte input.
+// The repair's input: bytes one at a time with the offset of each, and a view of the bytes
+// buffered ahead, through which the common events are read without a call a byte.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "scan/byte_input.h"
 
@@ -10,33 +11,44 @@ namespace seqlist::repair {
 
 class counted_input {
  public:
-  explicit counted_input(byte_source& source) : in_(source) {}
+  explicit counted_input(byte_source& source) : source_(source), buffer_(capacity) {}
+  counted_input(const counted_input&) = delete;
+  counted_input& operator=(const counted_input&) = delete;
 
-  // The next byte, or -1 at the end of the file.
+  // The next byte, or -1 at the end of the file (or where the source failed).
   int get() {
-    int byte = in_.get();
-    if (byte >= 0) ++offset_;
-    return byte;
+    if (pos_ == end_ && !refill()) return -1;
+    return buffer_[pos_++];
   }
   // Reads up to `n` bytes into `dst`; returns how many arrived.
-  std::int64_t read(std::uint8_t* dst, std::int64_t n) {
-    std::int64_t got = 0;
-    for (int byte; got < n && (byte = get()) >= 0; ++got)
-      dst[got] = static_cast<std::uint8_t>(byte);
-    return got;
-  }
+  std::int64_t read(std::uint8_t* dst, std::int64_t n) { return pass(n, dst); }
   // Skips up to `n` bytes; returns how many there were.
-  std::int64_t skip(std::int64_t n) {
-    std::int64_t got = 0;
-    while (got < n && get() >= 0) ++got;
-    return got;
-  }
+  std::int64_t skip(std::int64_t n) { return pass(n, nullptr); }
   // The offset of the next byte.
-  std::int64_t offset() const { return offset_; }
+  std::int64_t offset() const { return buffered_at_ + static_cast<std::int64_t>(pos_); }
+
+  // The bytes buffered from the read position on, at most up to offset `limit`; `take` moves
+  // the read position over `n` of them.
+  const std::uint8_t* view(std::int64_t limit, std::size_t& n) const {
+    std::int64_t ahead = limit - offset();
+    n = end_ - pos_;
+    if (ahead < static_cast<std::int64_t>(n)) n = ahead > 0 ? static_cast<std::size_t>(ahead) : 0;
+    return buffer_.data() + pos_;
+  }
+  void take(std::size_t n) { pos_ += n; }
 
  private:
-  byte_input in_;
-  std::int64_t offset_ = 0;
+  bool refill();
+  // Passes over up to `n` bytes, copying them to `dst` unless it is null; returns how many.
+  std::int64_t pass(std::int64_t n, std::uint8_t* dst);
+
+  static constexpr std::size_t capacity = 1 << 16;
+  byte_source& source_;
+  std::vector<std::uint8_t> buffer_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  std::int64_t buffered_at_ = 0;  // the offset of the buffer's first byte
+  bool done_ = false;
 };
 
 // A 32-bit number of four bytes, high byte first or low byte first.

@@ -37,6 +37,9 @@ class track_bytes {
 
   std::int64_t offset() const { return in_.offset(); }
   bool at_end() const { return in_.offset() >= end_ || file_ended_; }
+  // The track's bytes buffered ahead, `n` of them; take() passes over them.
+  const std::uint8_t* view(std::size_t& n) const { return in_.view(end_, n); }
+  void take(std::size_t n) { in_.take(n); }
   // The next byte of the track; raises event_cut past its end.
   std::uint8_t next() {
     int byte = in_.offset() < end_ ? in_.get() : -1;
@@ -108,7 +111,9 @@ class track_repairer {
 
   void run() {
     try {
-      while (!bytes_.at_end()) read_event();
+      while (!bytes_.at_end()) {
+        if (!copy_plain_channel_events()) read_event();
+      }
     } catch (const event_cut&) {
       // The file may end where an event would start: then the track is only short.
       if (bytes_.offset() > event_offset_) report_cut_event();
@@ -134,6 +139,44 @@ class track_repairer {
     report(finding_kind::track_length, track_.offset,
            "declares " + std::to_string(track_.declared) + " bytes, holds " + std::to_string(held),
            "length computed");
+  }
+
+  // Most events of a file: a delta time of one or two bytes and a channel message whose data
+  // bytes lie below 0x80, with nothing held or carried before it. A run of such events is
+  // written as its bytes stand, read straight from the input's buffer with the state in locals;
+  // false when none comes next, and the event there is left unread.
+  bool copy_plain_channel_events() {
+    std::size_t n;
+    const std::uint8_t* start = bytes_.view(n);
+    if (n < 8 || held_end_ || message_.open || carried_ != 0) return false;
+    const std::uint8_t* p = start;
+    const std::uint8_t* last = start + (n - 8);  // each event read has eight bytes in view
+    std::uint8_t running = last_channel_;
+    bool continues = running != 0 && written_status_ == running;
+    while (p <= last) {
+      std::size_t at = p[0] < 0x80 ? 1 : p[1] < 0x80 ? 2 : 0;  // after the delta time
+      if (at == 0) break;
+      std::uint8_t status = p[at];
+      if (status >= 0x80) {
+        if (status >= 0xF0) break;
+        ++at;
+      } else if (continues) {
+        status = running;
+      } else {
+        break;
+      }
+      bool two = (status & 0xE0) != 0xC0;  // program change and channel pressure hold one
+      if (p[at] >= 0x80 || (two && p[at + 1] >= 0x80)) break;
+      p += at + (two ? 2 : 1);
+      running = status;
+      continues = true;
+    }
+    auto copied = static_cast<std::size_t>(p - start);
+    if (copied == 0) return false;
+    out_.put(start, copied);
+    bytes_.take(copied);
+    last_channel_ = written_status_ = running;
+    return true;
   }
 
   void read_event() {
