@@ -42,7 +42,7 @@ class ordered_pool {
       std::lock_guard<std::mutex> hold(lock_);
       delivered_ = item + 1;
     }
-    room_.notify_all();
+    room_.notify_one();  // one more item may be taken
   }
 
   void stop() {
@@ -66,7 +66,7 @@ class ordered_pool {
       done_[item] = 1;
       failed_[item] = failure;
     }
-    finished_.notify_all();
+    finished_.notify_one();  // only the delivery waits for items
   }
 
   const std::size_t count_;
