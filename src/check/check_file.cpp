@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <system_error>
 
 #include "check/listing_lines.h"
@@ -58,34 +59,65 @@ class open_file {
   std::FILE* file_;
 };
 
-// The findings of the whole file, read once from its start.
-void find_departures(std::FILE* file, const std::string& name, file_report& report,
+// The file's bytes from their start, once for each pass: read from the file itself where it can
+// go back to its start, else (a pipe, say) from a copy in memory, made on the first pass.
+class file_passes {
+ public:
+  explicit file_passes(std::FILE* file)
+      : stream_(file), seekable_(std::fseek(file, 0, SEEK_CUR) == 0) {}
+
+  byte_source& from_start() {
+    if (seekable_) {
+      if (!first_) std::fseek(stream_, 0, SEEK_SET);
+      first_ = false;
+      file_.emplace(stream_);
+      return *file_;
+    }
+    if (first_) copy_whole_file();
+    first_ = false;
+    memory_.emplace(copy_.data(), copy_.size());
+    return *memory_;
+  }
+  bool failed() const { return std::ferror(stream_) != 0; }
+
+ private:
+  void copy_whole_file() {
+    std::uint8_t block[1 << 16];
+    for (std::size_t got; (got = std::fread(block, 1, sizeof block, stream_)) > 0;) {
+      copy_.insert(copy_.end(), block, block + got);
+    }
+  }
+
+  std::FILE* stream_;
+  bool seekable_;
+  bool first_ = true;
+  std::optional<file_source> file_;
+  std::optional<memory_source> memory_;
+  std::vector<std::uint8_t> copy_;
+};
+
+// The findings of the whole file.
+void find_departures(file_passes& input, const std::string& name, file_report& report,
                      const check_options& options) {
-  file_source source(file);
   repair::discard_store nowhere;
   rebuild::midi_writer writer(nowhere);
   finding_tally tally(options, report);
-  repair::standardize(source, writer, tally);
-  if (std::ferror(file)) report.problem = cant("read", name);
+  repair::standardize(input.from_start(), writer, tally);
+  if (input.failed()) report.problem = cant("read", name);
 }
 
 // Reads the file again, under the lock, to place the findings kept on their listing lines.
-void place_on_lines(std::FILE* file, const std::string& name, file_report& report,
+void place_on_lines(file_passes& input, const std::string& name, file_report& report,
                     std::mutex& listing_lock) {
-  if (std::fseek(file, 0, SEEK_SET) != 0) {
-    report.problem = cant("read again", name);
-    return;
-  }
   std::vector<listed_place> places;
   places.reserve(report.findings.size());
   for (const located_finding& f : report.findings) places.push_back(listed_place_of(f.found));
-  file_source source(file);
   std::vector<long> lines;
   {
     std::lock_guard<std::mutex> hold(listing_lock);
-    lines = listing_lines(source, name, places);
+    lines = listing_lines(input.from_start(), name, places);
   }
-  if (std::ferror(file)) report.problem = cant("read", name);
+  if (input.failed()) report.problem = cant("read", name);
   for (std::size_t i = 0; i < lines.size(); ++i) report.findings[i].line = lines[i];
   // The repair reports some findings after it has read on, those of the header at the end.
   std::stable_sort(report.findings.begin(), report.findings.end(),
@@ -104,10 +136,9 @@ file_report check_file(const std::string& name, const check_options& options,
     report.problem = cant("open", name);
     return report;
   }
-  find_departures(file.get(), name, report, options);
-  if (report.readable() && report.has_findings()) {
-    place_on_lines(file.get(), name, report, listing_lock);
-  }
+  file_passes input(file.get());
+  find_departures(input, name, report, options);
+  if (report.readable() && report.has_findings()) place_on_lines(input, name, report, listing_lock);
   return report;
 }
 

@@ -9,7 +9,9 @@ namespace seqlist::check {
 void check_summary::add(const file_report& report) {
   ++files_;
   if (!report.readable()) ++unreadable_;
-  if (report.standard()) ++standard_;
+  // Every file readable is counted once: standard, or with findings (under --errors-only a file
+  // with warnings only counts as standard, as its exit status does).
+  if (report.readable() && !report.has_findings()) ++standard_;
   if (report.has_findings()) ++with_findings_;
   for (std::size_t i = 0; i < kinds_.size(); ++i) kinds_[i] += report.kinds[i];
 }
