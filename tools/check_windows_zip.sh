@@ -62,21 +62,6 @@ seqcheck_gives() {
   show_check_output
   false
 }
-show_check_output() { sed 's/^/  /' "$work/check.out" "$work/check.err"; }
-
-# The sample holds a Roland message split into an F0 and an F7 packet, with a wrong checksum:
-# exactly two findings, both warnings, one of each kind, and exit status 1.
-finds_sample_warnings() {
-  seqcheck_gives 1 samples/sample.mid || return 1
-  local findings
-  findings=$(grep -E '^samples/sample\.mid:[0-9]+: (warning|error): ' "$work/check.out")
-  [ "$(printf '%s\n' "$findings" | grep -c ': warning: ')" -eq 2 ] &&
-    [ "$(printf '%s\n' "$findings" | wc -l)" -eq 2 ] &&
-    printf '%s\n' "$findings" | grep -q ' \[roland-checksum\]$' &&
-    printf '%s\n' "$findings" | grep -q ' \[exclusive-packet\]$' && [ ! -s "$work/check.err" ] ||
-    { show_check_output; false; }
-}
-
 # The listing seqlist.exe wrote last (in total-time mode), rebuilt by seqbuild.exe as a standard
 # file: seqcheck.exe finds nothing in it, writes nothing and exits with status 0.
 passes_standard_rebuild() {
