@@ -33,17 +33,20 @@ for page in "$src"/man/seqlist.1 "$src"/man/seqlist.5 "$src"/man/seqbuild.1 "$sr
   fi
 done
 
+# describes_each PAGE TEXT LINES: every one of the lines stands in the page's rendered text.
+describes_each() {
+  local page=$1 text=$2 missing=0 message
+  while IFS= read -r message; do
+    printf '%s\n' "$text" | grep -qF -- "$message" || { echo "FAIL: $page lacks $message"; missing=1; }
+  done <<<"$3"
+  return $missing
+}
+
 # The messages as a reader sees them: formatted as plain text, without overstriking.
 rendered=$(groff -man -Tascii -P-cbou "$src/man/seqlist.1" 2>/dev/null)
 messages=$(grep -rhoE '"seqlist:[^"\\]*' "$src/src" | cut -c2- | sort -u)
 [ -n "$messages" ] || fail "no seqlist: message found in $src/src"
-printf '%s\n' "$messages" | {
-  missing=0
-  while IFS= read -r message; do
-    printf '%s\n' "$rendered" | grep -qF -- "$message" || { echo "FAIL: seqlist(1) lacks $message"; missing=1; }
-  done
-  exit $missing
-} || failed=1
+describes_each "seqlist(1)" "$rendered" "$messages" || failed=1
 for notice in "header errer" "running status error" "usage:seqlist [/t or /d] infile.mid"; do
   printf '%s\n' "$rendered" | grep -qF -- "$notice" || fail "seqlist(1) lacks $notice"
 done
@@ -68,13 +71,7 @@ seqcheck_messages() {
 }
 messages=$(seqcheck_messages | sed 's/ *$//' | grep -vx 'seqcheck:' | sort -u)
 [ -n "$messages" ] || fail "no seqcheck: message found in $src/src/check"
-printf '%s\n' "$messages" | {
-  missing=0
-  while IFS= read -r message; do
-    printf '%s\n' "$checked" | grep -qF -- "$message" || { echo "FAIL: seqcheck(1) lacks $message"; missing=1; }
-  done
-  exit $missing
-} || failed=1
+describes_each "seqcheck(1)" "$checked" "$messages" || failed=1
 options=$(sed -n '/^const char check_usage/,/;$/p' "$src/src/check/check_command.cpp" |
   grep -oE '^ *"  -[^ ]*( -[-a-z]+)?' | grep -oE '\-[-a-zA-Z]+' | sort -u)
 [ -n "$options" ] || fail "no option found in seqcheck's usage text"
