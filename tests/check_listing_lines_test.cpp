@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -8,6 +9,8 @@
 #include "check/check_file.h"
 #include "check/listing_lines.h"
 #include "fixtures/hostile_files.h"
+#include "rebuild/line_probe.h"
+#include "rebuild/rebuild.h"
 #include "sample/sample_midi.h"
 #include "support/midi_bytes.h"
 #include "support/run_binary.h"
@@ -55,6 +58,7 @@ TEST(ListingLines, StoppingAtEveryByteKeepsTheListingAsItIs) {
 }
 
 TEST(ListingLines, FilenameLineCountsItsNewlinesAndLinesStopAtTheEnd) {
+  // Offset 33 starts the second track: reading it ends the first, and the chunk line shows it.
   bytes file = testing::check_files::long_last_track();
   const std::vector<listed_place> places{{0, 0}, {33, 0}, {8, 100}, {1000, 0}};
   for (const std::string name : {"plain.mid", "two\nlines.mid"}) {
@@ -62,7 +66,7 @@ TEST(ListingLines, FilenameLineCountsItsNewlinesAndLinesStopAtTheEnd) {
     std::vector<long> lines = listing_lines(source, name, places);
     long shift = name == "plain.mid" ? 0 : 1;
     long last = static_cast<long>(listing_of(file, name).size()) + shift;
-    EXPECT_EQ(lines, (std::vector<long>{2 + shift, 14 + shift, last, last})) << name;
+    EXPECT_EQ(lines, (std::vector<long>{2 + shift, 15 + shift, last, last})) << name;
   }
 }
 
@@ -152,6 +156,63 @@ TEST(ListingLines, EachFindingOnTheLineThatShowsIt) {
     }
     EXPECT_TRUE(seen) << "no " << repair::kind_name(c.kind) << " finding";
   }
+}
+
+// The lines of `offsets` (ascending) as the rebuild places them: the line it was reading when
+// it wrote the byte there, rebuilding the listing with every length kept.
+std::vector<long> lines_by_rebuild(const std::string& listing, std::vector<std::int64_t> offsets,
+                                   bytes& rebuilt) {
+  rebuild::line_probe probe(std::move(offsets));
+  memory_source source(reinterpret_cast<const std::uint8_t*>(listing.data()), listing.size());
+  rebuild::memory_store store;
+  rebuild::rebuild_options keep;
+  keep.keep_lengths = true;
+  rebuild::rebuild_listing(source, store, keep, {nullptr, &probe});
+  rebuilt = store.bytes;
+  return probe.lines();
+}
+
+// Whether the finding concerns the bytes of one event: not an end of track added where a track
+// ends, nor a track's length, which the check places on lines of their own.
+bool of_an_event(const repair::finding& f) {
+  if (f.track < 0 || f.kind == repair::finding_kind::track_length) return false;
+  return !(f.kind == repair::finding_kind::end_of_track && f.action == "added");
+}
+
+// Two ways to the same line: the check's, which lists the file and notes the line being written
+// as each byte is read, and the rebuild's, which reads the listing and notes the line being read
+// as each byte is written. For every finding of an event in the bad-input fixtures whose
+// listings give back their bytes, they agree.
+TEST(ListingLines, FindingsOnTheLinesTheRebuildWritesTheirBytesFrom) {
+  std::mutex lock;
+  int compared = 0;
+  for (const auto& fixture : testing::hostile::hostile_files()) {
+    SCOPED_TRACE(fixture.name);
+    std::string path = testing::write_scratch_file(fixture.name + ".mid", fixture.file);
+    file_report report = check_file(path, check_options{}, lock);
+    std::vector<std::int64_t> offsets;
+    for (const located_finding& f : report.findings) {
+      if (of_an_event(f.found)) offsets.push_back(f.found.offset);
+    }
+    std::sort(offsets.begin(), offsets.end());
+    bytes rebuilt;
+    std::string listing = "filename=" + path + "\n" + testing::list_bytes(fixture.file).text;
+    std::vector<long> lines;
+    try {
+      lines = lines_by_rebuild(listing, offsets, rebuilt);
+    } catch (const rebuild::rebuild_error&) {
+      continue;  // the listing of a file with no header holds no file
+    }
+    if (rebuilt != fixture.file) continue;  // a listing that cannot hold all the bytes
+    for (const located_finding& f : report.findings) {
+      if (!of_an_event(f.found)) continue;
+      auto at = std::lower_bound(offsets.begin(), offsets.end(), f.found.offset) - offsets.begin();
+      EXPECT_EQ(f.line, lines[static_cast<std::size_t>(at)])
+          << repair::kind_name(f.found.kind) << " at offset " << f.found.offset;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 40);
 }
 
 }  // namespace

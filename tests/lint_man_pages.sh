@@ -35,11 +35,13 @@ done
 
 # describes_each PAGE TEXT LINES: every one of the lines stands in the page's rendered text.
 describes_each() {
-  local page=$1 text=$2 missing=0 message
-  while IFS= read -r message; do
-    printf '%s\n' "$text" | grep -qF -- "$message" || { echo "FAIL: $page lacks $message"; missing=1; }
-  done <<<"$3"
-  return $missing
+  printf '%s\n' "$3" | {
+    missing=0
+    while IFS= read -r message; do
+      printf '%s\n' "$2" | grep -qF -- "$message" || { echo "FAIL: $1 lacks $message"; missing=1; }
+    done
+    exit $missing
+  }
 }
 
 # The messages as a reader sees them: formatted as plain text, without overstriking.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
 
 #include "rebuild/newline_count.h"
 #include "scan/listing.h"
@@ -9,19 +10,43 @@
 namespace seqlist::check {
 namespace {
 
-// Counts the newlines of the text going through to `text`.
+// Counts the newlines of the text going through to `text`, and moves the lines noted for the
+// byte the listing last asked for one down when the text written next is a track-end line: that
+// read ended a track, and the byte is shown on the line after the end line.
 class line_counter final : public byte_writer {
  public:
   line_counter(byte_writer& text, long newlines) : text_(text), newlines_(newlines) {}
   bool write(const char* data, std::size_t n) override {
+    if (!watched_.empty()) watch_for_end_line(data, n);
     newlines_ += rebuild::count_newlines(data, data + n);
     return text_.write(data, n);
   }
   long newlines() const { return newlines_; }
+  // The lines noted for the byte asked for now, replacing those of the one before, after which
+  // no text came.
+  void watch(std::vector<long*> noted) {
+    watched_ = std::move(noted);
+    matched_ = 0;
+  }
 
  private:
+  void watch_for_end_line(const char* data, std::size_t n) {
+    static constexpr std::string_view end_line = "---------- track ";
+    std::size_t compared = std::min(n, end_line.size() - matched_);
+    if (end_line.compare(matched_, compared, std::string_view(data, compared)) != 0) {
+      watched_.clear();
+      return;
+    }
+    matched_ += compared;
+    if (matched_ < end_line.size()) return;
+    for (long* line : watched_) ++*line;
+    watched_.clear();
+  }
+
   byte_writer& text_;
   long newlines_;
+  std::vector<long*> watched_;
+  std::size_t matched_ = 0;
 };
 
 // Keeps nothing.
@@ -35,8 +60,8 @@ class no_text final : public byte_writer {
 class stopping_source final : public byte_source {
  public:
   stopping_source(byte_source& file, const std::vector<std::int64_t>& offsets,
-                  const std::vector<std::size_t>& order, output_sink& sink,
-                  const line_counter& counter, std::vector<long>& lines)
+                  const std::vector<std::size_t>& order, output_sink& sink, line_counter& counter,
+                  std::vector<long>& lines)
       : file_(file),
         offsets_(offsets),
         order_(order),
@@ -61,17 +86,22 @@ class stopping_source final : public byte_source {
 
  private:
   void note_lines_here() {
+    if (next_ == order_.size() || offsets_[order_[next_]] > position_) return;
+    sink_.flush();
+    std::vector<long*> noted;
     for (; next_ < order_.size() && offsets_[order_[next_]] <= position_; ++next_) {
-      sink_.flush();
-      lines_[order_[next_]] = counter_.newlines() + 1;
+      long& line = lines_[order_[next_]];
+      line = counter_.newlines() + 1;
+      noted.push_back(&line);
     }
+    counter_.watch(std::move(noted));
   }
 
   byte_source& file_;
   const std::vector<std::int64_t>& offsets_;
   const std::vector<std::size_t>& order_;
   output_sink& sink_;
-  const line_counter& counter_;
+  line_counter& counter_;
   std::vector<long>& lines_;
   std::size_t next_ = 0;
   std::int64_t position_ = 0;
@@ -101,11 +131,11 @@ long filename_line_newlines(const std::string& name) {
 
 listed_place listed_place_of(const repair::finding& found) {
   switch (found.kind) {
-    case repair::finding_kind::track_length:
-    case repair::finding_kind::foreign_chunk:
-    case repair::finding_kind::second_header:
-    case repair::finding_kind::trailing_bytes:
-      return {found.offset + 1, 0};
+    case repair::finding_kind::end_of_track:
+      // At the start of the end-of-track event, or where a track ends without one: the line
+      // after the one that shows the byte before, which is the track-end line for a track
+      // without its end.
+      return {found.offset - 1, 1};
     case repair::finding_kind::header_length:
       return {found.offset + 4, 0};
     case repair::finding_kind::track_count:

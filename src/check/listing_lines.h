@@ -20,12 +20,15 @@ struct listed_place {
   long lines_after;
 };
 
-// The place of the finding. The byte after the end of a track makes the listing write the track's
-// end line first, so what starts there (a chunk or trailing bytes) is placed by its second byte;
-// the header chunk by its length field, shown on a line of its own; and the header's format,
-// track count and division, read as one block, by the block's start and their order in it.
+// The place of the finding: mostly its offset. An end of track, which may stand where a track
+// ends without one, is placed on the line after the byte before it; the header chunk by its
+// length field, shown on a line of its own; and the header's format, track count and division,
+// read as one block, by the block's start and their order in it.
 listed_place listed_place_of(const repair::finding& found);
 
+// A byte whose read makes the listing end a track is shown on the line after the track-end line:
+// its line is counted so.
+//
 // Lists `file` in delta mode, as seqlist lists it under the name `name` (whose "filename=" line
 // the caller does not write), into `text`, and returns the line (from 1, the filename line
 // included) of each of `places` in its order: the line that was being written when the listing
