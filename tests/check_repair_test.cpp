@@ -43,7 +43,7 @@ TEST(CheckRepair, WritesOnlyFilesWithFindingsWhichThenCheckClean) {
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_FALSE(exists("out/new/std.mid"));
-  EXPECT_TRUE(has_line(run.out, "in/long.mid:", ": repaired: offset "));
+  EXPECT_TRUE(has_line(run.out, "in/long.mid:", ": repaired: track 1: track 1 declares 256 bytes"));
   EXPECT_TRUE(has_line(run.out, "in/long.mid:", "[track-length]"));
   EXPECT_TRUE(has_line(run.out, "in/rs.mid:", "[running-status]"));
   EXPECT_EQ(read_file(long_path), as_text(testing::check_files::long_last_track()));
