@@ -1,36 +1,50 @@
 #!/usr/bin/env bash
-# Instructions that seqlist executes per event, in delta and in total mode, counted by
-# valgrind's callgrind on a generated file of 10^6 events. Unlike wall times, the counts are
+# Instructions that each program executes per event, counted by valgrind's callgrind on
+# generated files of 10^6 events: seqlist in delta and in total mode; seqbuild rebuilding the
+# listing of a 32-track file (as the benchmark's rebuild does), with the lengths computed and
+# kept; seqcheck on a standard file and on the same file with two bytes after its last track
+# (one finding, which it places by listing the whole file). Unlike wall times, the counts are
 # the same on every run of the same build, whatever else the machine is doing, so they show
-# what a change to the listing's code gains or costs.
+# what a change to the code gains or costs.
 #
 # usage: bench/count_instructions.sh    (after bench/run_benchmark.sh or on its own)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bench=build/bench
-midi=$bench/events-1e6.mid
 events=1000000
+midi=$bench/events-1e6.mid
+trailing=$bench/events-1e6-trailing.mid
+rebuilt=$bench/rebuild-1e6.mid
+listing=$bench/rebuild-1e6.txt
 command -v valgrind >/dev/null || {
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq && apt-get install -y -qq valgrind >/dev/null
 }
 cmake --preset release >/dev/null
-cmake --build --preset release --target seqlist make_large_midi >/dev/null
+cmake --build --preset release --target seqlist seqbuild seqcheck make_large_midi >/dev/null
 mkdir -p "$bench"
 [ -f "$midi" ] || build/release/make_large_midi --events "$events" "$midi"
+[ -f "$trailing" ] || { cat "$midi"; printf '\0\372'; } >"$trailing"
+[ -f "$rebuilt" ] || build/release/make_large_midi --events "$events" --tracks 32 "$rebuilt"
+[ -f "$listing" ] || build/release/seqlist "$rebuilt" >"$listing" || true
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 
-# Prints the instruction count of a run of seqlist with the given arguments.
+# count LABEL PROGRAM ARGUMENT...: prints the label, the instructions of the run and their count
+# per event. A program's exit status plays no part (seqcheck ends with 1 on a finding).
 count() {
-  local report
-  report=$(mktemp)
-  valgrind --tool=callgrind --callgrind-out-file=/dev/null build/release/seqlist "$@" \
-    2>"$report" >/dev/null
-  sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$report"
-  rm -f "$report"
+  local label=$1 program=$2 n
+  shift 2
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "build/release/$program" "$@" \
+    2>"$scratch/report" >/dev/null || true
+  n=$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$scratch/report")
+  awk -v n="$n" -v e="$events" -v m="$label" 'BEGIN { printf "%-28s %14d %12.1f\n", m, n, n / e }'
 }
 
-printf '%-22s %14s %12s\n' "$midi" instructions "per event"
-for mode in "" /t; do
-  n=$(count $mode "$midi")
-  awk -v n="$n" -v e="$events" -v m="seqlist ${mode:-(delta)}" 'BEGIN { printf "%-22s %14d %12.1f\n", m, n, n / e }'
-done
+printf '%-28s %14s %12s\n' "10^6 events" instructions "per event"
+count "seqlist (delta)" seqlist "$midi"
+count "seqlist /t" seqlist /t "$midi"
+count "seqbuild (lengths computed)" seqbuild "$listing" "$scratch/out.mid"
+count "seqbuild --keep-lengths" seqbuild --keep-lengths "$listing" "$scratch/out.mid"
+count "seqcheck (standard)" seqcheck "$midi"
+count "seqcheck (one finding)" seqcheck "$trailing"
