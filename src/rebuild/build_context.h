@@ -84,6 +84,8 @@ struct build_context {
 
   // The bytes of one exclusive or meta event, gathered before its length is written.
   std::vector<std::uint8_t> event_bytes;
+  // A meta event's data as its line shows them, before they are added to the event.
+  std::vector<std::uint8_t> meta_bytes;
 
   // A data byte from a field; a missing one ends the file there.
   void data(int byte) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rebuild/event_kinds.h"
 #include "rebuild/plain_channel_line.h"
@@ -44,12 +45,34 @@ int take_channel_label(line_reader& r) {
   return index;
 }
 
-// The system status whose label comes next, in Shift_JIS or converted to UTF-8. The three
-// undefined statuses share a label, which stands for the first of them.
-int system_status(line_reader& r) {
+struct system_label {
+  std::string_view text;
+  int status;
+};
+
+// The system statuses' labels in Shift_JIS and converted to UTF-8, with their lengths counted
+// once: meta and exclusive events first, which are most of a listing's system lines, then the
+// others in the order of their statuses, so that the label the three undefined statuses share
+// stands for the first of them.
+std::vector<system_label> system_labels_in_order() {
+  std::vector<system_label> labels;
+  for (int i : {0xF, 0x0, 0x7}) labels.push_back({system_status_labels[i], 0xF0 + i});
   for (int i = 0; i < 16; ++i) {
-    const char* utf8 = system_status_labels_utf8[i];
-    if (r.take(system_status_labels[i]) || (utf8 != nullptr && r.take(utf8))) return 0xF0 + i;
+    if (i != 0xF && i != 0x0 && i != 0x7) labels.push_back({system_status_labels[i], 0xF0 + i});
+  }
+  for (int i = 0; i < 16; ++i) {
+    if (system_status_labels_utf8[i] != nullptr) {
+      labels.push_back({system_status_labels_utf8[i], 0xF0 + i});
+    }
+  }
+  return labels;
+}
+
+// The system status whose label comes next, in Shift_JIS or converted to UTF-8.
+int system_status(line_reader& r) {
+  static const std::vector<system_label> labels = system_labels_in_order();
+  for (const system_label& label : labels) {
+    if (r.at(label.text[0]) && r.take(label.text)) return label.status;
   }
   r.fail("expected the label of an event");
 }

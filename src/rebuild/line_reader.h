@@ -109,6 +109,17 @@ class line_reader {
     }
     return value;
   }
+  // A byte as seqlist writes each of a run of bytes, " %2x": a blank, then two hexadecimal
+  // digits or a blank and one, with no digit after them. Returns it, or -1 and takes nothing
+  // when the bytes ahead are not so written (the general reading then takes them).
+  int take_spaced_hex_byte() {
+    if (end_ - p_ < 4 || p_[0] != ' ') return -1;
+    int high = p_[1] == ' ' ? 0 : hex_digit(p_[1]);
+    int low = hex_digit(p_[2]);
+    if (high < 0 || low < 0 || hex_digit(p_[3]) >= 0) return -1;
+    p_ += 3;
+    return high * 16 + low;
+  }
   // True when hexadecimal digits follow the blanks ahead (which it then skips).
   bool at_hex() {
     skip_blanks();

@@ -12,7 +12,11 @@ namespace {
 
 constexpr std::size_t label_length = 8;
 
-bool is_meta_label(std::string_view label) {
+// True when `label` is one the listing gives a meta event: mostly that of the event's own type.
+bool is_meta_label(std::string_view label, int type) {
+  for (const meta_type_row& row : meta_type_rows) {
+    if (row.type == type && label == std::string_view(row.label, label_length)) return true;
+  }
   for (const meta_type_row& row : meta_type_rows) {
     if (label == std::string_view(row.label, label_length)) return true;
   }
@@ -73,10 +77,15 @@ std::string_view read_text(line_reader& r, int length, bool& whole) {
 }
 
 void read_data_bytes(line_reader& r, std::vector<std::uint8_t>& bytes) {
-  while (r.at_hex()) {
-    std::int64_t value = r.hex("a data byte");
-    if (value > 0xFF) r.fail("a meta event's data byte is not a byte");
-    bytes.push_back(static_cast<std::uint8_t>(value));
+  for (;;) {
+    int byte = r.take_spaced_hex_byte();
+    if (byte < 0) {
+      if (!r.at_hex()) break;
+      std::int64_t value = r.hex("a data byte");
+      if (value > 0xFF) r.fail("a meta event's data byte is not a byte");
+      byte = static_cast<int>(value);
+    }
+    bytes.push_back(static_cast<std::uint8_t>(byte));
   }
   if (!r.at_line_end() && !r.at_end()) r.fail("expected a data byte in hex");
 }
@@ -132,10 +141,11 @@ void build_meta_fields(build_context& ctx, line_reader& r, int type) {
   ctx.meta_length = length;
   read_event_data(data, [&] { take_track_ends(ctx, r, read_point::meta_data); });
   std::string_view label;
-  if (!r.take_bytes(label_length, label) || !is_meta_label(label)) {
+  if (!r.take_bytes(label_length, label) || !is_meta_label(label, type)) {
     r.fail("expected the label of a meta event");
   }
-  std::vector<std::uint8_t> bytes;
+  std::vector<std::uint8_t>& bytes = ctx.meta_bytes;
+  bytes.clear();
   bool text = form_of(type) == meta_data_form::text;
   if (text) {
     // A text whose bytes as they stand fill its length is taken so, converted or not.

@@ -35,7 +35,12 @@ long count_newlines(const char* begin, const char* end) {
     __m128i halves = _mm_sad_epu8(sums, _mm_setzero_si128());
     count += _mm_cvtsi128_si32(halves) + _mm_extract_epi16(halves, 4);
   }
-  return count + count_one_by_one(p, end);
+  if (p == end || end - begin < block) return count + count_one_by_one(p, end);
+  // The last bytes, fewer than sixteen: the block that ends with them, its bytes before p left
+  // out of the count.
+  __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - block));
+  auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(last, newline)));
+  return count + __builtin_popcount(found >> (block - (end - p)));
 }
 #else
 long count_newlines(const char* begin, const char* end) {

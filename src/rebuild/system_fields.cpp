@@ -19,9 +19,12 @@ void build_exclusive_fields(build_context& ctx, line_reader& r, int status, int 
   read_event_data(data, [&] {
     for (;; ++shown) {
       take_track_ends(ctx, r, read_point::field);
-      if (!r.at_hex()) return;
-      int byte = byte_from_hex(r.hex("an exclusive byte"), r, "an exclusive byte");
-      if (byte < 0) throw file_ended{};
+      int byte = r.take_spaced_hex_byte();
+      if (byte < 0) {
+        if (!r.at_hex()) return;
+        byte = byte_from_hex(r.hex("an exclusive byte"), r, "an exclusive byte");
+        if (byte < 0) throw file_ended{};
+      }
       data.add(static_cast<std::uint8_t>(byte));
       note_shown(ctx, shown, shown + 1);
     }
