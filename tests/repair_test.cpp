@@ -293,9 +293,16 @@ TEST(Repair, TheSampleHasOnlyItsSplitRolandMessageRepaired) {
   EXPECT_NE(listed.find("F0_sts l=10 41 10 42 12 40 11 19 64 32 f7"), std::string::npos) << listed;
 }
 
-// Whatever the input, what the repair writes is standard and comes back as it is.
+// Whatever the input, what the repair writes is standard and comes back as it is, and the
+// general reading of every event writes the same as the copy of runs of channel events.
 void expect_standard_output(const bytes& input, const std::string& what) {
   repaired once = standardize_bytes(input);
+  repair::standardize_options general;
+  general.copy_runs = false;
+  repaired slow = standardize_bytes(input, general);
+  if (slow.file != once.file || slow.changes.size() != once.changes.size()) {
+    ADD_FAILURE() << what << ": the general reading writes otherwise";
+  }
   repaired twice = standardize_bytes(once.file);
   if (twice.file != once.file || !twice.changes.empty()) {
     ADD_FAILURE() << what << ": repairing the repaired file changes it"

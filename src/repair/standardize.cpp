@@ -177,7 +177,8 @@ class file_repairer {
     out_.put(reinterpret_cast<const std::uint8_t*>("MTrk"), 4);
     std::int64_t length_at = out_.position();
     put32(0, false);
-    repair_track(in_, track_place{tracks_written_, offset, declared}, out_, changes_);
+    repair_track(in_, track_place{tracks_written_, offset, declared}, out_, changes_,
+                 options_.copy_runs);
     patch32(length_at, static_cast<std::uint32_t>(out_.position() - length_at - 4), false);
     ++tracks_written_;
     layout_.midi_end = in_.offset();

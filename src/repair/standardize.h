@@ -17,6 +17,9 @@ struct standardize_options {
   // The header's track count is known only by its low byte, as from a listing, which shows no
   // more: a count that agrees with the tracks in its low byte is no change.
   bool count_low_byte_only = false;
+  // Runs of plain channel events are copied straight from the input's buffer. Off, every event
+  // takes the general reading, which must write the same: the tests compare the two.
+  bool copy_runs = true;
 };
 void standardize(byte_source& in, rebuild::midi_writer& out, finding_sink& changes,
                  standardize_options options = {});

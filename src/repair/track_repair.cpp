@@ -106,13 +106,13 @@ struct open_message {
 class track_repairer {
  public:
   track_repairer(counted_input& in, const track_place& track, rebuild::midi_writer& out,
-                 finding_sink& changes)
-      : track_(track), bytes_(in, track), out_(out), changes_(changes) {}
+                 finding_sink& changes, bool copy_runs)
+      : track_(track), bytes_(in, track), out_(out), changes_(changes), copy_runs_(copy_runs) {}
 
   void run() {
     try {
       while (!bytes_.at_end()) {
-        if (!copy_plain_channel_events()) read_event();
+        if (!copy_runs_ || !copy_plain_channel_events()) read_event();
       }
     } catch (const event_cut&) {
       // The file may end where an event would start: then the track is only short.
@@ -407,6 +407,7 @@ class track_repairer {
   track_bytes bytes_;
   rebuild::midi_writer& out_;
   finding_sink& changes_;
+  bool copy_runs_;
   std::int64_t event_offset_ = 0;
   std::uint8_t last_channel_ = 0;    // the last channel status read, for running status
   std::uint8_t written_status_ = 0;  // the status the written events leave running, else 0
@@ -422,8 +423,8 @@ class track_repairer {
 }  // namespace
 
 void repair_track(counted_input& in, const track_place& track, rebuild::midi_writer& out,
-                  finding_sink& changes) {
-  track_repairer(in, track, out, changes).run();
+                  finding_sink& changes, bool copy_runs) {
+  track_repairer(in, track, out, changes, copy_runs).run();
 }
 
 }  // namespace seqlist::repair

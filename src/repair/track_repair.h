@@ -18,7 +18,8 @@ struct track_place {
 
 // Reads the track's data from `in`, which stands after its chunk header, up to its declared
 // length or the end of the file, and writes the repaired data (not the chunk header) to `out`.
+// With `copy_runs`, runs of plain channel events are copied as they stand.
 void repair_track(counted_input& in, const track_place& track, rebuild::midi_writer& out,
-                  finding_sink& changes);
+                  finding_sink& changes, bool copy_runs);
 
 }  // namespace seqlist::repair
