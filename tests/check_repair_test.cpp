@@ -43,7 +43,8 @@ TEST(CheckRepair, WritesOnlyFilesWithFindingsWhichThenCheckClean) {
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_FALSE(exists("out/new/std.mid"));
-  EXPECT_TRUE(has_line(run.out, "in/long.mid:", ": repaired: track 1: track 1 declares 256 bytes"));
+  EXPECT_TRUE(
+      has_line(run.out, "in/long.mid:", ": repaired: offset 33, track 1: declares 256 bytes"));
   EXPECT_TRUE(has_line(run.out, "in/long.mid:", "[track-length]"));
   EXPECT_TRUE(has_line(run.out, "in/rs.mid:", "[running-status]"));
   EXPECT_EQ(read_file(long_path), as_text(testing::check_files::long_last_track()));
@@ -58,6 +59,22 @@ TEST(CheckRepair, WritesOnlyFilesWithFindingsWhichThenCheckClean) {
   EXPECT_EQ(again.status, 0);
 }
 
+// The repair reads the file itself, so it keeps what the file's listing cannot show: here a
+// track after a chunk that the listing stops at.
+TEST(CheckRepair, KeepsWhatTheListingCannotShow) {
+  const testing::bytes track =
+      testing::track_chunk({0x00, 0x90, 0x3C, 0x40, 0x00, 0xFF, 0x2F, 0x00});
+  const testing::bytes with_chunk =
+      testing::concat({testing::header_chunk(1), {'X', 'F', 'I', 'H', 0, 0, 0, 1, 7}, track});
+  fs::create_directories(testing::scratch_dir() + "/xf");
+  write_scratch_file("xf/song.mid", with_chunk);
+  testing::command_result run = run_seqcheck({"--repair", "xf-out", "xf/song.mid"});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_TRUE(has_line(run.out, "xf/song.mid:", ": repaired: offset 14: chunk \"XFIH\""));
+  EXPECT_EQ(read_file(testing::scratch_dir() + "/xf-out/song.mid"),
+            as_text(testing::concat({testing::header_chunk(1), track})));
+}
+
 TEST(CheckRepair, NeverWritesOverAnInput) {
   fs::create_directories(testing::scratch_dir() + "/self");
   std::string path = write_scratch_file("self/long.mid", testing::check_files::long_last_track());
@@ -68,6 +85,15 @@ TEST(CheckRepair, NeverWritesOverAnInput) {
               testing::as_written("seqcheck: will not write over the input self/long.mid\n"));
     EXPECT_EQ(read_file(path), as_text(testing::check_files::long_last_track()));
   }
+  // Nor over another input that stands where a repair would go.
+  fs::create_directories(testing::scratch_dir() + "/other");
+  std::string other = write_scratch_file("other/long.mid", testing::check_files::standard());
+  testing::command_result run =
+      run_seqcheck({"--repair", "other", "self/long.mid", "other/long.mid"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            testing::as_written("seqcheck: will not write over the input other/long.mid\n"));
+  EXPECT_EQ(read_file(other), as_text(testing::check_files::standard()));
 }
 
 TEST(CheckRepair, SecondInputOfTheSameBaseNameIsNotRepaired) {

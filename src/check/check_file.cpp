@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <optional>
 #include <system_error>
 
+#include "check/file_passes.h"
 #include "check/listing_lines.h"
+#include "check/repair_files.h"
 #include "repair/standardize.h"
 #include "scan/byte_input.h"
 
@@ -59,43 +60,6 @@ class open_file {
   std::FILE* file_;
 };
 
-// The file's bytes from their start, once for each pass: read from the file itself where it can
-// go back to its start, else (a pipe, say) from a copy in memory, made on the first pass.
-class file_passes {
- public:
-  explicit file_passes(std::FILE* file)
-      : stream_(file), seekable_(std::fseek(file, 0, SEEK_CUR) == 0) {}
-
-  byte_source& from_start() {
-    if (seekable_) {
-      if (!first_) std::fseek(stream_, 0, SEEK_SET);
-      first_ = false;
-      file_.emplace(stream_);
-      return *file_;
-    }
-    if (first_) copy_whole_file();
-    first_ = false;
-    memory_.emplace(copy_.data(), copy_.size());
-    return *memory_;
-  }
-  bool failed() const { return std::ferror(stream_) != 0; }
-
- private:
-  void copy_whole_file() {
-    std::uint8_t block[1 << 16];
-    for (std::size_t got; (got = std::fread(block, 1, sizeof block, stream_)) > 0;) {
-      copy_.insert(copy_.end(), block, block + got);
-    }
-  }
-
-  std::FILE* stream_;
-  bool seekable_;
-  bool first_ = true;
-  std::optional<file_source> file_;
-  std::optional<memory_source> memory_;
-  std::vector<std::uint8_t> copy_;
-};
-
 // The findings of the whole file.
 void find_departures(file_passes& input, const std::string& name, file_report& report,
                      const check_options& options) {
@@ -129,7 +93,7 @@ void place_on_lines(file_passes& input, const std::string& name, file_report& re
 }  // namespace
 
 file_report check_file(const std::string& name, const check_options& options,
-                       std::mutex& listing_lock) {
+                       std::mutex& listing_lock, const std::string& repair_to) {
   file_report report;
   open_file file(name);
   if (file.get() == nullptr) {
@@ -139,6 +103,11 @@ file_report check_file(const std::string& name, const check_options& options,
   file_passes input(file.get());
   find_departures(input, name, report, options);
   if (report.readable() && report.has_findings()) place_on_lines(input, name, report, listing_lock);
+  if (report.readable() && report.has_findings() && !repair_to.empty()) {
+    report.repair_problem = write_repair(input, repair_to, listing_lock);
+    report.repaired = report.repair_problem.empty();
+    if (input.failed()) report.problem = cant("read", name);
+  }
   return report;
 }
 

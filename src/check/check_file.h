@@ -24,6 +24,8 @@ struct check_options {
 
 struct file_report {
   std::string problem;                    // why the file could not be read; empty if it was
+  std::string repair_problem;             // why its repair could not be written; empty if it was
+  bool repaired = false;                  // its repair was written
   std::vector<located_finding> findings;  // the first findings reported, in the listing's order
   long not_kept = 0;                      // findings reported beyond those
   long errors = 0;                        // every error found, reported or not
@@ -35,9 +37,10 @@ struct file_report {
   bool has_findings() const { return !findings.empty(); }
 };
 
-// Checks the named file. The listing that places the findings runs under `listing_lock`, since
-// the listing keeps its state in one place for the whole process.
+// Checks the named file and, when it has findings and `repair_to` is not empty, writes its
+// repair there. The listing that places the findings runs under `listing_lock`, since the
+// listing keeps its state in one place for the whole process; so does the making of a file.
 file_report check_file(const std::string& name, const check_options& options,
-                       std::mutex& listing_lock);
+                       std::mutex& listing_lock, const std::string& repair_to = "");
 
 }  // namespace seqlist::check

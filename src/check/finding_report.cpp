@@ -79,12 +79,9 @@ std::string finding_line(const std::string& file, const located_finding& located
          kind_tag(found.kind);
 }
 
-// A change is placed by its listing line alone: its offset is one in the file rebuilt from the
-// listing, not in the file checked.
 std::string repaired_line(const std::string& file, const located_finding& located) {
   const repair::finding& found = located.found;
-  std::string track = found.track >= 0 ? "track " + std::to_string(found.track) + ": " : "";
-  return line_start(file, located.line) + "repaired: " + track + found.message + ": " +
+  return line_start(file, located.line) + "repaired: " + placed_message(found) + ": " +
          found.action + kind_tag(found.kind);
 }
 
@@ -96,11 +93,8 @@ std::string finding_json(const char* type, const std::string& file,
                          const located_finding& located) {
   const repair::finding& found = located.found;
   std::string track = found.track >= 0 ? std::to_string(found.track) : "null";
-  // A change's offset is one in the file rebuilt from the listing: it has none in the file.
-  bool in_file = std::string_view(type) != "repaired";
-  std::string offset = in_file ? std::to_string(found.offset) : "null";
   return std::string("{\"type\":\"") + type + "\",\"file\":" + json_string(file) +
-         ",\"offset\":" + offset + ",\"track\":" + track +
+         ",\"offset\":" + std::to_string(found.offset) + ",\"track\":" + track +
          ",\"line\":" + std::to_string(located.line) + ",\"severity\":\"" +
          severity_of(found.kind) + "\",\"kind\":\"" + repair::kind_name(found.kind) +
          "\",\"message\":" + json_string(found.message) +

@@ -1,35 +1,29 @@
-// --repair: each file with findings written into a folder as seqbuild --standard writes it from
-// the file's listing, with the changes made, placed on the listing's lines.
+// --repair: each file with findings written into a folder as a Standard MIDI File, repaired from
+// its own bytes by the same account of each construct that found its findings.
 #pragma once
 
 #include <mutex>
 #include <string>
 #include <vector>
 
-#include "check/check_file.h"
+#include "check/file_passes.h"
 
 namespace seqlist::check {
 
-struct repair_result {
-  std::string problem;       // why the repair could not be written; empty otherwise
-  std::string not_repaired;  // why the file's listing gives no file to write, as for a file
-                             // that is no MIDI file at all; empty otherwise
-  std::vector<located_finding> changes;  // the first changes reported, in the listing's order
-  long not_kept = 0;                     // changes reported beyond those
+// Where an input's repair goes, the folder joined with its base name, or why it is not repaired.
+struct repair_target {
+  std::string path;
+  std::string refusal;  // empty when the repair may be written to `path`
 };
 
-// Which inputs are the first of their base name: the only ones repaired, since each would be
-// written to the same file in the folder.
-std::vector<bool> first_of_base_name(const std::vector<std::string>& names);
+// The target of each of `names`. Only the first input of a base name is repaired, since each
+// would go to the same file, and never to a file that is one of the inputs.
+std::vector<repair_target> repair_targets(const std::vector<std::string>& names,
+                                          const std::string& folder);
 
-// Where the repair of `name` goes: the folder joined with the file's base name.
-std::string repaired_path(const std::string& folder, const std::string& name);
-
-// Lists `name` into memory, rebuilds the listing as a standard file into repaired_path(folder,
-// name), which is replaced whole or left as it was, and returns the changes (without warnings
-// under errors_only). Refuses to write over the input itself. Runs under `listing_lock`, which
-// also guards what the process shares while a file is created.
-repair_result repair_file(const std::string& name, const std::string& folder,
-                          const check_options& options, std::mutex& listing_lock);
+// Repairs the file read from `input` into `target`, which is replaced whole or left as it was;
+// returns why it could not be written, or "". The file is created under `create_lock`, which
+// guards what the process shares while it does that.
+std::string write_repair(file_passes& input, const std::string& target, std::mutex& create_lock);
 
 }  // namespace seqlist::check

@@ -30,7 +30,7 @@ struct check_run {
   const check_command& command;
   check_options options;
   std::vector<input_file> files;
-  std::vector<bool> repairable;  // the first input of each base name
+  std::vector<repair_target> targets;  // under --repair, where each input's repair goes
   std::mutex listing_lock;
 };
 
@@ -43,34 +43,26 @@ output_form form_of(const check_command& command) {
   return command.json ? output_form::json : output_form::text;
 }
 
-void repair_into_folder(check_run& run, std::size_t item, file_outcome& outcome) {
-  const std::string& name = run.files[item].name;
-  if (!run.repairable[item]) {
-    return note_problem(outcome, "will not repair " + name + ": " +
-                                     repaired_path(run.command.repair_dir, name) +
-                                     " is the repair of an earlier input");
-  }
-  repair_result repaired = repair_file(name, run.command.repair_dir, run.options, run.listing_lock);
-  if (!repaired.problem.empty()) return note_problem(outcome, repaired.problem);
-  if (!repaired.not_repaired.empty()) {
-    outcome.err += "seqcheck: " + name + " is not repaired: " + repaired.not_repaired + "\n";
-    return;
-  }
-  outcome.out += repaired_lines(name, repaired.changes, repaired.not_kept, form_of(run.command));
-}
-
 file_outcome check_one(check_run& run, std::size_t item) {
   const input_file& input = run.files[item];
   file_outcome outcome;
+  const repair_target* target = run.targets.empty() ? nullptr : &run.targets[item];
+  std::string repair_to = target != nullptr && target->refusal.empty() ? target->path : "";
   if (input.problem.empty()) {
-    outcome.report = check_file(input.name, run.options, run.listing_lock);
+    outcome.report = check_file(input.name, run.options, run.listing_lock, repair_to);
   } else {
     outcome.report.problem = input.problem;
   }
   if (!outcome.report.readable()) note_problem(outcome, outcome.report.problem);
   outcome.out = finding_lines(input.name, outcome.report, form_of(run.command));
-  if (!run.command.repair_dir.empty() && outcome.report.has_findings()) {
-    repair_into_folder(run, item, outcome);
+  if (!outcome.report.has_findings() || target == nullptr) return outcome;
+  if (!target->refusal.empty()) {
+    note_problem(outcome, target->refusal);
+  } else if (!outcome.report.repair_problem.empty()) {
+    note_problem(outcome, outcome.report.repair_problem);
+  } else if (outcome.report.repaired) {
+    outcome.out += repaired_lines(input.name, outcome.report.findings, outcome.report.not_kept,
+                                  form_of(run.command));
   }
   return outcome;
 }
@@ -118,7 +110,8 @@ void write_summary(const check_command& command, const check_summary& summary, s
 int check_all(const check_command& command, std::FILE* out, std::FILE* err) {
   if (!command.repair_dir.empty() && !make_repair_folder(command.repair_dir, err)) return 2;
   check_run run{command, check_options{command.errors_only}, files_to_check(command.paths), {}, {}};
-  run.repairable = first_of_base_name(names_of(run.files));
+  if (!command.repair_dir.empty())
+    run.targets = repair_targets(names_of(run.files), command.repair_dir);
   std::vector<file_outcome> outcomes(run.files.size());
   run_account account;
   run_in_order(
