@@ -22,8 +22,8 @@ class finding_tally final : public repair::finding_sink {
 
   void add(repair::finding found) override {
     bool error = repair::kind_severity(found.kind) == repair::severity::error;
+    if (!error && options_.errors_only) return;  // left out, counts included
     ++(error ? report_.errors : report_.warnings);
-    if (!error && options_.errors_only) return;
     ++report_.kinds[static_cast<std::size_t>(found.kind)];
     if (report_.findings.size() < options_.kept) {
       report_.findings.push_back({0, std::move(found)});

@@ -29,7 +29,8 @@ struct file_report {
   std::vector<located_finding> findings;  // the first findings reported, in the listing's order
   long not_kept = 0;                      // findings reported beyond those
   long errors = 0;                        // every error found, reported or not
-  long warnings = 0;                      // every warning found, reported or not
+  long warnings = 0;                      // every warning found, reported or not (none
+                                          // under errors_only)
   std::array<long, repair::finding_kind_count> kinds{};  // findings reported, by kind
 
   bool readable() const { return problem.empty(); }

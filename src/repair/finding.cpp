@@ -10,17 +10,18 @@ struct kind_entry {
 
 // In the order of finding_kind.
 constexpr kind_entry kinds[finding_kind_count] = {
-    {"not-midi", severity::error},           {"riff-wrapper", severity::warning},
-    {"header-length", severity::warning},    {"header-format", severity::error},
-    {"division", severity::error},           {"track-count", severity::error},
-    {"no-track", severity::error},           {"track-length", severity::error},
-    {"second-header", severity::error},      {"foreign-chunk", severity::warning},
-    {"trailing-bytes", severity::warning},   {"end-of-track", severity::error},
-    {"cut-event", severity::error},          {"no-status", severity::error},
-    {"running-status", severity::warning},   {"data-byte", severity::error},
-    {"system-message", severity::error},     {"key-signature", severity::error},
-    {"exclusive-packet", severity::warning}, {"delta-time", severity::error},
-    {"long-length", severity::warning},      {"roland-checksum", severity::warning},
+    {"not-midi", severity::error},          {"riff-wrapper", severity::warning},
+    {"header-length", severity::warning},   {"header-format", severity::error},
+    {"division", severity::error},          {"track-count", severity::error},
+    {"no-track", severity::error},          {"track-length", severity::error},
+    {"second-header", severity::error},     {"foreign-chunk", severity::warning},
+    {"trailing-bytes", severity::warning},  {"end-of-track", severity::error},
+    {"cut-event", severity::error},         {"no-status", severity::error},
+    {"running-status", severity::warning},  {"data-byte", severity::error},
+    {"system-message", severity::error},    {"key-signature", severity::error},
+    {"meta-length", severity::error},       {"exclusive-packet", severity::warning},
+    {"delta-time", severity::error},        {"long-length", severity::warning},
+    {"roland-checksum", severity::warning},
 };
 
 }  // namespace

@@ -30,6 +30,7 @@ enum class finding_kind {
   data_byte,         // a data byte of 0x80 or more
   system_message,    // a system common or real-time message, or an undefined status, in a track
   key_signature,     // sharps or flats outside -7 to 7, or a mode above 1
+  meta_length,       // a meta event of a fixed size (tempo, time signature...) with another
   exclusive_packet,  // an F7 packet: a continuation of an F0 message, or an escape
   delta_time,        // a delta time above 0x0FFFFFFF
   long_length,  // a meta or exclusive length of 128 or more, which the listing reads as one byte

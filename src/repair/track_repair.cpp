@@ -19,6 +19,28 @@ std::string hex2(int byte) {
   return std::string{digits[byte >> 4 & 0xF], digits[byte & 0xF]};
 }
 
+// The size of a meta event of `type` that readers take byte by byte, for one that holds
+// `held` bytes: `held` itself for the types of any size.
+std::size_t fixed_meta_size(std::uint8_t type, std::size_t held) {
+  switch (type) {
+    case 0x00:  // sequence number: none (the track's place) or two bytes
+      return held == 0 ? 0 : 2;
+    case 0x20:  // channel prefix
+    case 0x21:  // port
+      return 1;
+    case 0x51:  // tempo
+      return 3;
+    case 0x54:  // SMPTE offset
+      return 5;
+    case 0x58:  // time signature
+      return 4;
+    case key_signature_type:
+      return 2;
+    default:
+      return held;
+  }
+}
+
 // An event cut short by the end of its track or of the file.
 struct event_cut {};
 
@@ -293,14 +315,33 @@ class track_repairer {
     quantity length = bytes_.next_quantity();
     bytes_.next_bytes(length.value, data_);
     if (type == end_of_track_type) return hold_end_of_track(delta, delta_length);
-    if (type == key_signature_type && data_.size() == 2) repair_key_signature();
+    if (!fits_its_size(type)) return drop(delta);
+    if (type == key_signature_type) repair_key_signature();
     std::uint64_t total = keep_event(delta);
     put_delta(total, delta, delta_length);
     out_.put(0xFF);
     out_.put(type);
-    rebuild::put_variable_length(out_, static_cast<std::uint32_t>(length.value), length.length);
+    bool kept = data_.size() == length.value;  // else cut to its size: its length in the fewest
+    rebuild::put_variable_length(out_, static_cast<std::uint32_t>(data_.size()),
+                                 kept ? length.length : 0);
     out_.put(data_.data(), data_.size());
     written_status_ = 0;
+  }
+
+  // A meta event of a fixed size holds that many bytes: the bytes past it are dropped; false
+  // when it holds fewer, and the event is to be dropped.
+  bool fits_its_size(std::uint8_t type) {
+    std::size_t size = fixed_meta_size(type, data_.size());
+    if (data_.size() == size) return true;
+    bool fewer = data_.size() < size;
+    report(finding_kind::meta_length, event_offset_,
+           "meta event " + hex2(type) + " with " + std::to_string(data_.size()) +
+               " data bytes, not " + std::to_string(size),
+           fewer ? "dropped; its delta time goes to the next event"
+                 : "the bytes past " + std::to_string(size) + " dropped");
+    if (fewer) return false;
+    data_.resize(size);
+    return true;
   }
 
   void repair_key_signature() {
