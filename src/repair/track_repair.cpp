@@ -1,5 +1,6 @@
 #include "repair/track_repair.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,7 +77,8 @@ class track_bytes {
     std::uint8_t byte;
     do {
       byte = next();
-      q.value = (q.value << 7 | (byte & 0x7F)) & 0xFFFFFFFFu;
+      // Held far above what four bytes hold, which is all that matters past there.
+      q.value = std::min<std::uint64_t>(q.value << 7 | (byte & 0x7F), std::uint64_t{1} << 40);
       ++q.length;
     } while (byte & 0x80);
     return q;
@@ -205,7 +207,8 @@ class track_repairer {
     event_offset_ = bytes_.offset();
     quantity delta = bytes_.next_quantity();
     std::uint32_t time = clamped_delta(delta.value);
-    if (time != delta.value) delta.length = 0;
+    if (time == delta.value && delta.length > 4) report_long_delta(delta.length);
+    if (time != delta.value || delta.length > 4) delta.length = 0;
     std::uint8_t status = bytes_.next();
     if (status == 0xFF) return read_meta(time, delta.length);
     if (status == 0xF0 || status == 0xF7) return read_exclusive(status, time, delta.length);
@@ -213,6 +216,12 @@ class track_repairer {
     if (status >= 0x80) return read_channel(status, bytes_.next(), false, time, delta.length);
     if (last_channel_ == 0) return drop_stray_byte(status, time);
     read_channel(last_channel_, status, true, time, delta.length);
+  }
+
+  [[gnu::noinline]] void report_long_delta(std::int64_t length) {
+    report(finding_kind::delta_time, event_offset_,
+           "delta time written in " + std::to_string(length) + " bytes, more than four",
+           "written in the fewest");
   }
 
   std::uint32_t clamped_delta(std::uint64_t value) {
