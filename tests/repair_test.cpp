@@ -218,27 +218,43 @@ TEST(Repair, TrackCountKnownByItsLowByte) {
   EXPECT_EQ(from_file.changes[0].kind, finding_kind::track_count);
 }
 
+// A wrapper of the sizes given around `smf`, then `tail`.
+bytes riff_wrapped(std::uint32_t riff, std::uint32_t data, const bytes& smf, const bytes& tail) {
+  bytes head = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'R', 'M', 'I', 'D', 'd', 'a', 't', 'a', 0, 0, 0, 0};
+  for (int i = 0; i < 4; ++i) {
+    head[4 + i] = static_cast<std::uint8_t>(riff >> (8 * i));
+    head[16 + i] = static_cast<std::uint8_t>(data >> (8 * i));
+  }
+  return concat({head, smf, tail});
+}
+
 TEST(Repair, RiffWrapperKeptWithItsSizesComputed) {
   const bytes smf = one_track({0x00, 0x90, 0x3C, 0x40});
-  auto wrapped = [&smf](std::uint32_t riff, std::uint32_t data, const bytes& tail) {
-    bytes head = {'R', 'I', 'F', 'F', 0,   0,   0, 0, 'R', 'M',
-                  'I', 'D', 'd', 'a', 't', 'a', 0, 0, 0,   0};
-    for (int i = 0; i < 4; ++i) {
-      head[4 + i] = static_cast<std::uint8_t>(riff >> (8 * i));
-      head[16 + i] = static_cast<std::uint8_t>(data >> (8 * i));
-    }
-    return concat({head, smf, tail});
-  };
   auto size = static_cast<std::uint32_t>(smf.size());
-  const bytes good = wrapped(size + 12, size, {});
+  const bytes good = riff_wrapped(size + 12, size, smf, {});
   EXPECT_EQ(standardize_bytes(good).file, good);
   EXPECT_TRUE(standardize_bytes(good).changes.empty());
   repair_case c{
       "wrong sizes and a trailing chunk",
-      wrapped(99, 5, {'L', 'I', 'S', 'T', 0, 0, 0, 0}),
+      riff_wrapped(99, 5, smf, {'L', 'I', 'S', 'T', 0, 0, 0, 0}),
       good,
       {{finding_kind::riff_wrapper, 4, -1}, {finding_kind::foreign_chunk, 20 + size, -1}}};
   expect_repair(c);
+}
+
+// Data of an odd size are padded to an even one, as RIFF chunks are: the pad byte is no
+// trailing byte, and it is added where it is missing.
+TEST(Repair, RiffDataOfAnOddSizePadded) {
+  const bytes smf = one_track({0x00, 0xC0, 0x05});
+  auto size = static_cast<std::uint32_t>(smf.size());
+  ASSERT_EQ(size % 2, 1u);
+  const bytes padded = riff_wrapped(size + 13, size, smf, {0});
+  EXPECT_EQ(standardize_bytes(padded).file, padded);
+  EXPECT_TRUE(standardize_bytes(padded).changes.empty());
+  repaired r = standardize_bytes(riff_wrapped(size + 12, size, smf, {}));
+  EXPECT_EQ(r.file, padded);
+  ASSERT_EQ(r.changes.size(), 1u);
+  EXPECT_EQ(r.changes[0].kind, finding_kind::riff_wrapper);
 }
 
 // Long runs of channel events are copied as they stand, but the events among them that need a

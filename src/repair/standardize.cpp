@@ -12,6 +12,8 @@ namespace seqlist::repair {
 namespace {
 
 constexpr std::uint16_t default_division = 96;
+// Where a RIFF wrapper's data start: after "RIFF", its size, "RMID", "data" and its size.
+constexpr std::int64_t riff_data_at = 20;
 // What the header's 16-bit count holds; further track chunks are dropped as chunks of no use.
 constexpr std::int64_t most_tracks = 0xFFFF;
 
@@ -28,6 +30,7 @@ struct file_layout {
   std::uint16_t division = default_division;
   std::int64_t header_fields_at = -1;  // in the output: the header's format field
   std::int64_t midi_end = 0;           // in the input: after the last chunk kept
+  bool padded = false;                 // the data were followed by a pad byte
 };
 
 class file_repairer {
@@ -134,11 +137,19 @@ class file_repairer {
       std::memcpy(head, id, static_cast<std::size_t>(got));
       std::int64_t offset = in_.offset() - got;
       got += in_.read(head + got, 8 - got);
-      if (got == 0) return;
+      if (got == 0 || is_riff_pad(offset, got)) return;
       if (got < 8) return drop_trailing(offset);
       if (!read_chunk(head, offset)) return;
       got = 0;
     }
+  }
+
+  // The byte that pads a wrapped file's data of an odd size, as RIFF chunks are padded, when it
+  // is the file's last.
+  bool is_riff_pad(std::int64_t offset, std::int64_t got) {
+    if (!layout_.wrapped || got != 1 || (offset - riff_data_at) % 2 == 0) return false;
+    layout_.padded = in_.get() < 0;
+    return layout_.padded;
   }
 
   // One chunk; false when it ends the file.
@@ -240,15 +251,19 @@ class file_repairer {
 
   void finish_wrapper() {
     std::int64_t file_end = in_.offset();
-    if (layout_.riff_size != file_end - 8 || layout_.data_size != layout_.midi_end - 20) {
+    std::int64_t data_size = layout_.midi_end - riff_data_at;
+    bool pad_missing = data_size % 2 != 0 && !layout_.padded;
+    if (layout_.riff_size != file_end - 8 || layout_.data_size != data_size || pad_missing) {
       report(finding_kind::riff_wrapper, 4, -1,
              "RIFF sizes " + std::to_string(layout_.riff_size) + " and " +
-                 std::to_string(layout_.data_size) + " for " + std::to_string(file_end) + " bytes",
+                 std::to_string(layout_.data_size) + " for " + std::to_string(file_end) + " bytes" +
+                 (pad_missing ? ", and no pad byte after data of an odd size" : ""),
              "computed");
     }
-    std::int64_t total = out_.position();
-    patch32(4, static_cast<std::uint32_t>(total - 8), true);
-    patch32(16, static_cast<std::uint32_t>(total - 20), true);
+    auto written = static_cast<std::uint32_t>(out_.position() - riff_data_at);
+    if (written % 2 != 0) out_.put(0);  // the pad byte of a chunk of an odd size
+    patch32(4, static_cast<std::uint32_t>(out_.position() - 8), true);
+    patch32(16, written, true);
   }
 
   counted_input in_;
