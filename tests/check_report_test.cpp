@@ -12,7 +12,7 @@ using testing::as_written;
 using testing::run_seqcheck;
 using testing::write_scratch_file;
 
-TEST(CheckReport, JsonStringsEscapeQuotesBackslashesAndControlBytes) {
+TEST(CheckReport, JsonStringsEscapeQuotesBackslashesControlBytesAndWhatIsNotUtf8) {
   const struct {
     std::string text;
     std::string json;
@@ -25,7 +25,11 @@ TEST(CheckReport, JsonStringsEscapeQuotesBackslashesAndControlBytes) {
       {"\b\f", "\"\\b\\f\""},
       {std::string("nul\0x", 5), "\"nul\\u0000x\""},
       {"\x01\x1f\x7f", "\"\\u0001\\u001f\\u007f\""},
-      {"\x82\xa0 \xff", "\"\x82\xa0 \xff\""},  // other bytes pass through, even outside UTF-8
+      // UTF-8 passes through; any other byte of 0x80 or more is escaped, as JSON is UTF-8.
+      {"caf\xc3\xa9 \xe6\x9b\xb2 \xf0\x9f\x8e\xb5",
+       "\"caf\xc3\xa9 \xe6\x9b\xb2 \xf0\x9f\x8e\xb5\""},
+      {"caf\xe9 \x82\xa0 \xff", "\"caf\\u00e9 \\u0082\\u00a0 \\u00ff\""},
+      {"\xc0\xaf \xed\xa0\x80 \xe3\x81", "\"\\u00c0\\u00af \\u00ed\\u00a0\\u0080 \\u00e3\\u0081\""},
       {"", "\"\""},
   };
   for (const auto& c : cases) EXPECT_EQ(json_string(c.text), c.json) << c.json;

@@ -35,6 +35,24 @@ void append_escape(std::string& out, unsigned char c) {
   out += hex[c & 0xF];
 }
 
+// The length of the UTF-8 sequence of two to four bytes at `at`, whose first byte is 0x80 or
+// more; 0 when no well-formed one stands there (JSON text must be UTF-8).
+std::size_t utf8_sequence_length(std::string_view text, std::size_t at) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+  unsigned lead = byte(0);
+  std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || lead > 0xF4 || at + length > text.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+  }
+  // Overlong forms, surrogates and code points past U+10FFFF.
+  if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) >= 0xA0) ||
+      (lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) >= 0x90)) {
+    return 0;
+  }
+  return length;
+}
+
 bool needs_escape(unsigned char c) {
   return c < 0x20 || c == 0x7F || c == '"' || c == '\\';
 }
@@ -62,12 +80,15 @@ const char* severity_of(repair::finding_kind kind) {
 
 std::string json_string(std::string_view text) {
   std::string out = "\"";
-  for (char c : text) {
-    auto byte = static_cast<unsigned char>(c);
-    if (needs_escape(byte)) {
-      append_escape(out, byte);
+  for (std::size_t at = 0; at < text.size();) {
+    auto byte = static_cast<unsigned char>(text[at]);
+    std::size_t length = byte < 0x80 ? 1 : utf8_sequence_length(text, at);
+    if (length == 0 || (length == 1 && needs_escape(byte))) {
+      append_escape(out, byte);  // a byte outside UTF-8, such as a name in another encoding
+      ++at;
     } else {
-      out += c;
+      out.append(text, at, length);
+      at += length;
     }
   }
   return out + "\"";
