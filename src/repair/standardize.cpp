@@ -155,9 +155,12 @@ class file_repairer {
   // One chunk; false when it ends the file.
   bool read_chunk(const std::uint8_t* head, std::int64_t offset) {
     std::uint32_t length = big_endian32(head + 4);
-    if (std::memcmp(head, "MTrk", 4) == 0 && tracks_written_ < most_tracks) {
-      write_track(offset, length);
-      return true;
+    if (std::memcmp(head, "MTrk", 4) == 0) {
+      if (tracks_written_ < most_tracks) {
+        write_track(offset, length);
+        return true;
+      }
+      return drop_uncounted_track(offset, length);
     }
     if (std::memcmp(head, "MThd", 4) == 0) {
       std::int64_t rest = 8 + in_.skip(INT64_MAX);
@@ -173,6 +176,18 @@ class file_repairer {
     report(finding_kind::foreign_chunk, offset, -1,
            "chunk \"" + chunk_id_text(head) + "\" of " + std::to_string(length) +
                " bytes is not a track",
+           "dropped");
+    return true;
+  }
+
+  // A track chunk past the most a header can count; false when it runs past the end.
+  bool drop_uncounted_track(std::int64_t offset, std::uint32_t length) {
+    if (in_.skip(length) < length) {
+      drop_trailing(offset);
+      return false;
+    }
+    report(finding_kind::track_count, offset, -1,
+           "track chunk past the " + std::to_string(most_tracks) + " a header can count",
            "dropped");
     return true;
   }
@@ -227,18 +242,20 @@ class file_repairer {
     return format;
   }
 
-  void check_track_count() {
-    if (!layout_.has_header || layout_.tracks == tracks_written_) return;
-    if (options_.count_low_byte_only && layout_.tracks == (tracks_written_ & 0xFF)) return;
+  // The header's count against the `held` tracks of the file and those written.
+  void check_track_count(std::int64_t held) {
+    if (!layout_.has_header || layout_.tracks == held) return;
+    if (options_.count_low_byte_only && layout_.tracks == (held & 0xFF)) return;
     report(finding_kind::track_count, layout_.header_offset + 10, -1,
            "the header counts " + std::to_string(layout_.tracks) + " tracks, the file holds " +
-               std::to_string(tracks_written_),
+               std::to_string(held),
            "counted as " + std::to_string(tracks_written_));
   }
 
   void finish() {
-    check_track_count();
+    std::int64_t held = tracks_written_;
     if (tracks_written_ == 0) add_empty_track();
+    check_track_count(held);
     std::uint16_t format = standard_format();
     const std::uint8_t fields[4] = {static_cast<std::uint8_t>(format >> 8),
                                     static_cast<std::uint8_t>(format),
