@@ -2,7 +2,8 @@
 // read or refuse without a fault in both length modes; and as a MIDI file, whose listing in
 // either time mode, once rebuilt with the lengths kept, must list exactly as before. Every
 // listing the default mode accepts, --standard accepts too, and the repair finds nothing to
-// change in what it writes.
+// change in what it writes. The general reader of every line gives what the fast reading of
+// the lines in seqlist's exact layout gives.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -28,18 +29,32 @@ std::string list_bytes(const std::uint8_t* data, std::size_t size, int total_mod
 }
 
 // The rebuilt file, or false when the listing was refused.
-bool rebuild_bytes(const std::string& listing, bool keep_lengths, std::vector<std::uint8_t>& file) {
+bool rebuild_with(const std::string& listing, seqlist::rebuild::rebuild_options options,
+                  std::vector<std::uint8_t>& file) {
   seqlist::memory_source source(reinterpret_cast<const std::uint8_t*>(listing.data()),
                                 listing.size());
   seqlist::rebuild::memory_store store;
   try {
-    seqlist::rebuild::rebuild_listing(source, store,
-                                      seqlist::rebuild::rebuild_options{keep_lengths});
+    seqlist::rebuild::rebuild_listing(source, store, options);
   } catch (const seqlist::rebuild::rebuild_error&) {
     return false;
   }
   file = std::move(store.bytes);
   return true;
+}
+
+// The same, where the general reader must agree: it accepts the same listings and writes the
+// same bytes.
+bool rebuild_bytes(const std::string& listing, bool keep_lengths, std::vector<std::uint8_t>& file) {
+  seqlist::rebuild::rebuild_options options;
+  options.keep_lengths = keep_lengths;
+  bool accepted = rebuild_with(listing, options, file);
+  options.general_only = true;
+  std::vector<std::uint8_t> general;
+  if (rebuild_with(listing, options, general) != accepted || (accepted && general != file)) {
+    std::abort();
+  }
+  return accepted;
 }
 
 class no_change_allowed final : public seqlist::repair::finding_sink {

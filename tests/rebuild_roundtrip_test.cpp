@@ -6,6 +6,7 @@
 #include <map>
 
 #include "fixtures/hostile_files.h"
+#include "rebuild/rebuild.h"
 #include "sample/sample_midi.h"
 #include "support/rebuild_bytes.h"
 
@@ -102,6 +103,36 @@ TEST(RoundTrip, EveryByteChangeListsTheSame) {
         bytes changed = f.file;
         changed[i] = static_cast<std::uint8_t>(changed[i] ^ mask);
         expect_fixpoint(changed, i % 2, f.name + " changed at " + std::to_string(i));
+      }
+    }
+  }
+}
+
+// The rebuilt file, or "refused" when the listing was.
+std::string rebuilt_with(const std::string& listing, rebuild::rebuild_options options) {
+  memory_source source(reinterpret_cast<const std::uint8_t*>(listing.data()), listing.size());
+  rebuild::memory_store store;
+  try {
+    rebuild::rebuild_listing(source, store, options);
+  } catch (const rebuild::rebuild_error&) {
+    return "refused";
+  }
+  return hex_of(store.bytes);
+}
+
+// Lines in seqlist's exact layout take a fast reading; the general reader of every line must
+// give the same file, in both length modes and of listings in both time modes.
+TEST(RoundTrip, TheGeneralReaderGivesWhatTheFastReadingGives) {
+  for (const hostile_file& f : round_trip_inputs()) {
+    for (int total_mode : {0, 1}) {
+      std::string listing = "filename=x.mid\n" + list_bytes(f.file, total_mode).text;
+      for (bool keep : {false, true}) {
+        rebuild::rebuild_options fast;
+        fast.keep_lengths = keep;
+        rebuild::rebuild_options general = fast;
+        general.general_only = true;
+        EXPECT_EQ(rebuilt_with(listing, general), rebuilt_with(listing, fast))
+            << f.name << (total_mode ? " /t" : "") << (keep ? " -k" : "");
       }
     }
   }

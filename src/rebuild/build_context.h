@@ -29,6 +29,9 @@ struct rebuild_options {
   // Under `standard`, such a length is written as the one byte listed after all: the first
   // byte of a variable-length quantity that the listing read out of step.
   bool long_lengths_as_listed = false;
+  // Every line takes the general reader, those in seqlist's exact layout too, which must give
+  // the same bytes: the tests compare the two.
+  bool general_only = false;
 };
 
 // What a rebuild tells besides the file: where the changes of --standard go, and the probe that

@@ -182,7 +182,7 @@ bool build_plain_channel_lines(build_context& ctx) {
 }  // namespace
 
 bool build_event_line(build_context& ctx) {
-  if (build_plain_channel_lines(ctx)) return true;
+  if (!ctx.options.general_only && build_plain_channel_lines(ctx)) return true;
   line_reader r(ctx.in.pos(), ctx.in.end());
   ctx.hidden_delta_bytes = 0;
   int ends = take_track_ends(ctx, r, read_point::delta_time);
