@@ -1,13 +1,12 @@
 #include "check/check_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <system_error>
 
-#include "check/file_passes.h"
 #include "check/listing_lines.h"
+#include "check/problem_text.h"
 #include "check/repair_files.h"
+#include "rebuild/stream_passes.h"
 #include "repair/standardize.h"
 #include "scan/byte_input.h"
 
@@ -37,11 +36,6 @@ class finding_tally final : public repair::finding_sink {
   file_report& report_;
 };
 
-std::string cant(const char* what, const std::string& name) {
-  return std::string("can't ") + what + " " + name + ": " +
-         std::error_code(errno, std::generic_category()).message();
-}
-
 // An open file, closed when done with.
 class open_file {
  public:
@@ -61,17 +55,17 @@ class open_file {
 };
 
 // The findings of the whole file.
-void find_departures(file_passes& input, const std::string& name, file_report& report,
+void find_departures(rebuild::stream_passes& input, const std::string& name, file_report& report,
                      const check_options& options) {
   repair::discard_store nowhere;
   rebuild::midi_writer writer(nowhere);
   finding_tally tally(options, report);
-  repair::standardize(input.from_start(), writer, tally);
+  repair::standardize(*input.from_start(), writer, tally);
   if (input.failed()) report.problem = cant("read", name);
 }
 
 // Reads the file again, under the lock, to place the findings kept on their listing lines.
-void place_on_lines(file_passes& input, const std::string& name, file_report& report,
+void place_on_lines(rebuild::stream_passes& input, const std::string& name, file_report& report,
                     std::mutex& listing_lock) {
   std::vector<listed_place> places;
   places.reserve(report.findings.size());
@@ -79,7 +73,7 @@ void place_on_lines(file_passes& input, const std::string& name, file_report& re
   std::vector<long> lines;
   {
     std::lock_guard<std::mutex> hold(listing_lock);
-    lines = listing_lines(input.from_start(), name, places);
+    lines = listing_lines(*input.from_start(), name, places);
   }
   if (input.failed()) report.problem = cant("read", name);
   for (std::size_t i = 0; i < lines.size(); ++i) report.findings[i].line = lines[i];
@@ -100,7 +94,7 @@ file_report check_file(const std::string& name, const check_options& options,
     report.problem = cant("open", name);
     return report;
   }
-  file_passes input(file.get());
+  rebuild::stream_passes input(file.get());
   find_departures(input, name, report, options);
   if (report.readable() && report.has_findings()) place_on_lines(input, name, report, listing_lock);
   if (report.readable() && report.has_findings() && !repair_to.empty()) {

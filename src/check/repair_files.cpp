@@ -1,12 +1,12 @@
 #include "check/repair_files.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <system_error>
 
+#include "check/problem_text.h"
 #include "rebuild/midi_writer.h"
 #include "rebuild/output_file.h"
 #include "repair/standardize.h"
@@ -15,11 +15,6 @@ namespace seqlist::check {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string cant(const char* what, const std::string& name) {
-  return std::string("can't ") + what + " " + name + ": " +
-         std::error_code(errno, std::generic_category()).message();
-}
 
 // A path as one file has it, whatever way it is written; the path itself where that fails.
 std::string same_file_key(const std::string& name) {
@@ -56,7 +51,8 @@ std::vector<repair_target> repair_targets(const std::vector<std::string>& names,
   return targets;
 }
 
-std::string write_repair(file_passes& input, const std::string& target, std::mutex& create_lock) {
+std::string write_repair(rebuild::stream_passes& input, const std::string& target,
+                         std::mutex& create_lock) {
   std::unique_ptr<rebuild::replacement_file> output;
   {
     std::lock_guard<std::mutex> hold(create_lock);
@@ -67,7 +63,7 @@ std::string write_repair(file_passes& input, const std::string& target, std::mut
   rebuild::midi_writer writer(store);
   no_changes changes;
   try {
-    repair::standardize(input.from_start(), writer, changes);
+    repair::standardize(*input.from_start(), writer, changes);
   } catch (const rebuild::store_failure&) {
     return cant("write", target);
   }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "check/file_passes.h"
+#include "rebuild/stream_passes.h"
 
 namespace seqlist::check {
 
@@ -24,6 +24,7 @@ std::vector<repair_target> repair_targets(const std::vector<std::string>& names,
 // Repairs the file read from `input` into `target`, which is replaced whole or left as it was;
 // returns why it could not be written, or "". The file is created under `create_lock`, which
 // guards what the process shares while it does that.
-std::string write_repair(file_passes& input, const std::string& target, std::mutex& create_lock);
+std::string write_repair(rebuild::stream_passes& input, const std::string& target,
+                         std::mutex& create_lock);
 
 }  // namespace seqlist::check

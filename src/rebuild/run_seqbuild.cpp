@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "rebuild/output_file.h"
 #include "rebuild/rebuild.h"
 #include "rebuild/standard_rebuild.h"
+#include "rebuild/stream_passes.h"
 
 namespace seqlist::rebuild {
 namespace {
@@ -29,15 +29,6 @@ std::string cant(const char* what, const std::string& name) {
   return std::string("can't ") + what + " " + name + ": " + std::strerror(errno);
 }
 
-// Reads the whole stream into `bytes`; false when a read failed.
-bool read_all(std::FILE* stream, std::vector<std::uint8_t>& bytes) {
-  std::uint8_t block[1 << 16];
-  for (std::size_t got; (got = std::fread(block, 1, sizeof block, stream)) > 0;) {
-    bytes.insert(bytes.end(), block, block + got);
-  }
-  return !std::ferror(stream);
-}
-
 void report_changes(const run_streams& io, const std::vector<located_change>& changes) {
   for (const located_change& c : changes) {
     std::fprintf(io.err, "seqbuild:%ld: %s: %s [%s]\n", c.line, c.change.message.c_str(),
@@ -45,20 +36,13 @@ void report_changes(const run_streams& io, const std::vector<located_change>& ch
   }
 }
 
-// The --standard rebuild, which reads the listing more than once: a regular file from its
-// start each time, anything else (standard input, a pipe) from a copy in memory.
+// The --standard rebuild, which reads the listing more than once.
 int rebuild_standard_into(const build_command& command, const run_streams& io, std::FILE* listing,
                           midi_store& store) {
-  std::vector<std::uint8_t> copy;
-  bool seekable = command.listing != "-" && !is_special_file(command.listing);
-  if (!seekable && !read_all(listing, copy)) return fail(io, cant("read", command.listing));
-  listing_opener open_listing = [&]() -> std::unique_ptr<byte_source> {
-    if (!seekable) return std::make_unique<memory_source>(copy.data(), copy.size());
-    std::fseek(listing, 0, SEEK_SET);
-    return std::make_unique<file_source>(listing);
-  };
-  std::vector<located_change> changes = rebuild_standard(open_listing, store);
-  if (std::ferror(listing)) return fail(io, cant("read", command.listing));
+  stream_passes passes(listing);
+  std::vector<located_change> changes =
+      rebuild_standard([&passes] { return passes.from_start(); }, store);
+  if (passes.failed()) return fail(io, cant("read", command.listing));
   report_changes(io, changes);
   return 0;
 }

@@ -61,13 +61,6 @@ class file_repairer {
     changes_.add(finding{kind, offset, track, std::move(message), std::move(action)});
   }
 
-  void put32(std::uint32_t value, bool little_endian) {
-    for (int i = 0; i < 4; ++i) {
-      int shift = little_endian ? 8 * i : 24 - 8 * i;
-      out_.put(static_cast<std::uint8_t>(value >> shift));
-    }
-  }
-
   // "RIFF" size "RMID", then the sub-chunk ID and size; returns how many bytes of the next ID
   // were read into `id`.
   std::int64_t read_wrapper(std::uint8_t* id) {
@@ -202,7 +195,7 @@ class file_repairer {
   void write_track(std::int64_t offset, std::uint32_t declared) {
     out_.put(reinterpret_cast<const std::uint8_t*>("MTrk"), 4);
     std::int64_t length_at = out_.position();
-    put32(0, false);
+    rebuild::put_big_endian32(out_, 0);  // filled in once the track is written
     repair_track(in_, track_place{tracks_written_, offset, declared}, out_, changes_,
                  options_.copy_runs);
     patch32(length_at, static_cast<std::uint32_t>(out_.position() - length_at - 4), false);
