@@ -42,11 +42,16 @@ std::size_t fixed_meta_size(std::uint8_t type, std::size_t held) {
   }
 }
 
+// A channel message holds two data bytes, but a program change or channel pressure one.
+bool holds_two_data_bytes(std::uint8_t status) {
+  return (status & 0xE0) != 0xC0;
+}
+
 // An event cut short by the end of its track or of the file.
 struct event_cut {};
 
-// A variable-length quantity as read: its value (held to what 32 bits hold) and how many bytes
-// it took.
+// A variable-length quantity as read: its value (held far above what four bytes hold) and how
+// many bytes it took.
 struct quantity {
   std::uint64_t value;
   std::int64_t length;
@@ -108,7 +113,6 @@ class track_bytes {
   }
   // True when the file ended before the track's declared length.
   bool file_ended() const { return file_ended_; }
-  std::int64_t end() const { return end_; }
 
  private:
   counted_input& in_;
@@ -189,7 +193,7 @@ class track_repairer {
       } else {
         break;
       }
-      bool two = (status & 0xE0) != 0xC0;  // program change and channel pressure hold one
+      bool two = holds_two_data_bytes(status);
       if (p[at] >= 0x80 || (two && p[at + 1] >= 0x80)) break;
       p += at + (two ? 2 : 1);
       running = status;
@@ -206,7 +210,7 @@ class track_repairer {
   void read_event() {
     event_offset_ = bytes_.offset();
     quantity delta = bytes_.next_quantity();
-    std::uint32_t time = clamped_delta(delta.value);
+    std::uint32_t time = held_delta(delta.value, false);
     if (time == delta.value && delta.length > 4) report_long_delta(delta.length);
     if (time != delta.value || delta.length > 4) delta.length = 0;
     std::uint8_t status = bytes_.next();
@@ -224,10 +228,17 @@ class track_repairer {
            "written in the fewest");
   }
 
-  std::uint32_t clamped_delta(std::uint64_t value) {
+  // A delta time held to what four bytes hold: the event's own, or a kept event's with those of
+  // the events dropped before it (`summed`).
+  std::uint32_t held_delta(std::uint64_t value, bool summed) {
     if (value <= largest_delta) return static_cast<std::uint32_t>(value);
+    return clamp_delta(value, summed);
+  }
+  [[gnu::noinline]] std::uint32_t clamp_delta(std::uint64_t value, bool summed) {
     report(finding_kind::delta_time, event_offset_,
-           "delta time " + std::to_string(value) + " is more than four bytes hold",
+           "delta time " + std::to_string(value) +
+               (summed ? " with those of the dropped events before it" : "") +
+               " is more than four bytes hold",
            "clamped to " + std::to_string(largest_delta));
     return largest_delta;
   }
@@ -249,24 +260,10 @@ class track_repairer {
     return total;
   }
 
-  // A kept event's delta time with those of the events dropped before it, held to what four
-  // bytes hold.
-  std::uint32_t summed_delta(std::uint64_t total) {
-    if (total <= largest_delta) return static_cast<std::uint32_t>(total);
-    return clamp_summed_delta(total);
-  }
-  [[gnu::noinline]] std::uint32_t clamp_summed_delta(std::uint64_t total) {
-    report(finding_kind::delta_time, event_offset_,
-           "delta time " + std::to_string(total) +
-               " with those of the dropped events before it is more than four bytes hold",
-           "clamped to " + std::to_string(largest_delta));
-    return largest_delta;
-  }
-
   // The delta time of a kept event, in `length` bytes when it is the file's own (so that a
   // standard file keeps its bytes), else in the fewest.
   void put_delta(std::uint64_t total, std::uint32_t own, std::int64_t length) {
-    std::uint32_t value = summed_delta(total);
+    std::uint32_t value = held_delta(total, true);
     rebuild::put_variable_length(out_, value, value == total && total == own ? length : 0);
   }
 
@@ -300,7 +297,7 @@ class track_repairer {
   void read_channel(std::uint8_t status, std::uint8_t first, bool running, std::uint32_t delta,
                     std::int64_t delta_length) {
     std::int64_t first_at = bytes_.offset() - 1;
-    bool two = (status & 0xF0) != 0xC0 && (status & 0xF0) != 0xD0;
+    bool two = holds_two_data_bytes(status);
     std::uint8_t second = two ? bytes_.next() : 0;
     last_channel_ = status;
     std::uint8_t data[2] = {data_byte(first, first_at), 0};
@@ -396,7 +393,7 @@ class track_repairer {
     std::uint64_t total = keep_event(delta);
     message_.open = true;
     message_.offset = event_offset_;
-    message_.delta = summed_delta(total);
+    message_.delta = held_delta(total, true);
     message_.delta_bytes = message_.delta == delta ? delta_length : 0;
     message_.length_bytes = length.length;
     message_.bytes.swap(data_);
@@ -447,7 +444,7 @@ class track_repairer {
       report(finding_kind::end_of_track, bytes_.offset(), "track without an end-of-track event",
              "added");
     }
-    std::uint32_t value = summed_delta(delta);
+    std::uint32_t value = held_delta(delta, true);
     rebuild::put_variable_length(out_, value, value == delta ? length : 0);
     const std::uint8_t end[3] = {0xFF, end_of_track_type, 0};
     out_.put(end, 3);
