@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "rebuild/build_context.h"
-#include "repair/chunk_id.h"
+#include "repair/message_text.h"
 #include "repair/track_repair.h"
 
 namespace seqlist::repair {

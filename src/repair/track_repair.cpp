@@ -7,6 +7,7 @@
 
 #include "rebuild/build_context.h"
 #include "repair/exclusive_repair.h"
+#include "repair/message_text.h"
 
 namespace seqlist::repair {
 namespace {
@@ -14,11 +15,6 @@ namespace {
 constexpr std::uint32_t largest_delta = 0x0FFFFFFF;  // what four bytes of a delta time hold
 constexpr int end_of_track_type = 0x2F;
 constexpr int key_signature_type = 0x59;
-
-std::string hex2(int byte) {
-  static const char digits[] = "0123456789ABCDEF";
-  return std::string{digits[byte >> 4 & 0xF], digits[byte & 0xF]};
-}
 
 // The size of a meta event of `type` that readers take byte by byte, for one that holds
 // `held` bytes: `held` itself for the types of any size.
