@@ -124,7 +124,7 @@ std::vector<std::int64_t> offsets_of(const std::vector<listed_place>& places) {
 }
 
 long filename_line_newlines(const std::string& name) {
-  return 1 + static_cast<long>(std::count(name.begin(), name.end(), '\n'));
+  return 1 + rebuild::count_newlines(name.data(), name.data() + name.size());
 }
 
 }  // namespace

@@ -179,7 +179,8 @@ class file_repairer {
       drop_trailing(offset);
       return false;
     }
-    report(finding_kind::track_count, offset, -1,
+    // A chunk the file cannot count: dropped as a chunk, placed where it stands.
+    report(finding_kind::foreign_chunk, offset, -1,
            "track chunk past the " + std::to_string(most_tracks) + " a header can count",
            "dropped");
     return true;
