@@ -11,10 +11,13 @@ foreach(program IN LISTS SEQLIST_PROGRAMS)
   # Loading and relocating the shared C++ runtime costs about as much as listing a small file,
   # and users list whole folders of them. The sanitizers bring their own runtime and need the
   # shared one. The Windows build links everything statically anyway (windows_link.cmake).
-  if(SEQLIST_STATIC_RUNTIME AND NOT SEQLIST_SANITIZE AND NOT WIN32)
+  if(SEQLIST_STATIC_RUNTIME AND NOT SEQLIST_SANITIZE AND NOT WIN32 AND NOT EMSCRIPTEN)
     target_link_options(${program} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
   if(WIN32)
     target_link_options(${program} PRIVATE ${SEQLIST_NOGLOB_OBJECT})
+  endif()
+  if(EMSCRIPTEN)
+    target_link_options(${program} PRIVATE ${SEQLIST_NODE_PROGRAM_LINK_OPTIONS})
   endif()
 endforeach()

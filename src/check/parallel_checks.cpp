@@ -105,6 +105,12 @@ class worker_threads {
 void run_in_order(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work,
                   const std::function<void(std::size_t)>& deliver) {
   unsigned threads = static_cast<unsigned>(std::min<std::size_t>(std::max(jobs, 1u), count));
+  if (threads <= 1) {
+    // One job needs no thread: the calling thread does the work, which also serves builds
+    // without threads, such as WebAssembly's.
+    for (std::size_t item = 0; item < count; ++item) work(item), deliver(item);
+    return;
+  }
   ordered_pool pool(count, threads, work);
   worker_threads workers(pool, threads);
   for (std::size_t item = 0; item < count; ++item) {

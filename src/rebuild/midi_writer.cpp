@@ -1,6 +1,7 @@
 #include "rebuild/midi_writer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace seqlist::rebuild {
@@ -34,7 +35,7 @@ bool memory_store::append(const std::uint8_t* data, std::size_t n) {
 }
 
 bool memory_store::overwrite(std::int64_t offset, const std::uint8_t* data, std::size_t n) {
-  std::copy(data, data + n, bytes.begin() + offset);
+  std::copy(data, data + n, bytes.begin() + static_cast<std::ptrdiff_t>(offset));
   return true;
 }
 
