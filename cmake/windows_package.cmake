@@ -1,7 +1,7 @@
 # The Windows programs and the zip to download: `cpack --preset windows` makes
 # seqlist-VERSION-win64.zip with the programs (SEQLIST_PROGRAMS: seqlist.exe, seqbuild.exe and
-# seqcheck.exe), the README, the licence and the manual pages (every page in man/) as HTML, all
-# in one folder of the same name. The texts get CR LF line ends for Windows editors.
+# seqcheck.exe), the page seqlist.html, the README, the licence and the manual pages (every page
+# in man/) as HTML, all in one folder of the same name. The texts get CR LF line ends for Windows editors.
 find_program(MANDOC_EXECUTABLE mandoc REQUIRED)
 
 install(TARGETS ${SEQLIST_PROGRAMS} RUNTIME DESTINATION .)
@@ -32,6 +32,16 @@ seqlist_windows_text("${PROJECT_SOURCE_DIR}/README.md" README.txt)
 seqlist_windows_text("${PROJECT_SOURCE_DIR}/LICENSE" LICENSE.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   "${PROJECT_SOURCE_DIR}/README.md" "${PROJECT_SOURCE_DIR}/LICENSE")
+
+# The page of the WebAssembly build, one file that opens in a browser without a server. It is
+# made by the wasm preset, which builds before this one.
+set(SEQLIST_WEB_PAGE "${PROJECT_SOURCE_DIR}/build/wasm/page/seqlist.html" CACHE FILEPATH
+  "The single-file page of the WebAssembly build, carried in the zip")
+if(EXISTS "${SEQLIST_WEB_PAGE}")
+  install(FILES "${SEQLIST_WEB_PAGE}" DESTINATION .)
+else()
+  message(WARNING "No page at ${SEQLIST_WEB_PAGE}: build the wasm preset first for a zip with it")
+endif()
 
 # The programs, for tools/check_windows_zip.sh.
 set(CPACK_SEQLIST_PROGRAMS ${SEQLIST_PROGRAMS})

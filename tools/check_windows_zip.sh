@@ -4,6 +4,7 @@
 # seqlist.exe lists the sample exactly as samples/sample.lst and samples/sample-total.lst say,
 # with CR LF line ends; seqbuild.exe rebuilds the sample from that listing; seqcheck.exe finds
 # the sample's two warnings, and nothing in the standard file seqbuild.exe --standard makes.
+# The zip also carries the browser page as one file.
 # Usage: tools/check_windows_zip.sh [BUILD_DIR]   (a built windows build folder; build/windows)
 set -uo pipefail
 
@@ -24,6 +25,9 @@ has_files() {  # has_files DIR PATH...: every PATH exists as a non-empty file be
 }
 crlf_text() {  # crlf_text FILE: every line ends with CR LF
   [ -s "$1" ] && ! grep -qv $'\r$' "$1"
+}
+has_single_file_page() {  # the page loads no script or module from another file
+  [ -s "$1" ] && grep -q '<script' "$1" && ! grep -Eq '<script[^>]* src=|\.wasm"' "$1"
 }
 imports_system_dlls_only() {
   cmake -DOBJDUMP="$(cache CMAKE_OBJDUMP)" -DPROGRAM="$1" -P "$root/cmake/check_imports.cmake" |
@@ -87,6 +91,8 @@ if [ -f "$zip" ]; then
   check "README, licence and manual pages" has_files "$unpacked" \
     README.txt LICENSE.txt doc/seqlist.1.html doc/seqlist.5.html doc/seqbuild.1.html \
     doc/seqcheck.1.html
+  check "the page seqlist.html, one file that carries its module" has_single_file_page \
+    "$unpacked/seqlist.html"
   check "README and licence have CR LF line ends" crlf_text "$unpacked/README.txt"
   check "the licence is the MIT licence" grep -q "^MIT License" "$unpacked/LICENSE.txt"
   check "the programs are seqlist, seqbuild and seqcheck" \
