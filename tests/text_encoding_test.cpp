@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rebuild/shift_jis_text.h"
 #include "tables/status_labels.h"
 
 namespace seqlist::rebuild {

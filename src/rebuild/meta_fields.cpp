@@ -3,7 +3,7 @@
 #include "rebuild/buffer_knowledge.h"
 #include "rebuild/event_data.h"
 #include "rebuild/event_kinds.h"
-#include "rebuild/text_encoding.h"
+#include "rebuild/shift_jis_text.h"
 #include "rebuild/track_ends.h"
 #include "tables/meta_labels.h"
 

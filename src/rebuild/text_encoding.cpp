@@ -4,12 +4,6 @@
 
 #include "tables/status_labels.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <iconv.h>
-#endif
-
 namespace seqlist::rebuild {
 namespace {
 
@@ -60,37 +54,5 @@ bool listing_converted_to_utf8(std::string_view head) {
   return first_japanese_label(head, system_status_labels_utf8, general_purpose_utf8) <
          first_japanese_label(head, system_status_labels, general_purpose_sjis);
 }
-
-#ifdef _WIN32
-bool shift_jis_from_utf8(std::string_view text, std::string& sjis) {
-  constexpr UINT shift_jis = 932;
-  int size = static_cast<int>(text.size());
-  int wide = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
-  if (size > 0 && wide == 0) return false;
-  std::wstring chars(static_cast<std::size_t>(wide), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), size, chars.data(), wide);
-  BOOL lost = FALSE;
-  int bytes = WideCharToMultiByte(shift_jis, 0, chars.data(), wide, nullptr, 0, nullptr, &lost);
-  if (lost) return false;
-  sjis.assign(static_cast<std::size_t>(bytes), '\0');
-  WideCharToMultiByte(shift_jis, 0, chars.data(), wide, sjis.data(), bytes, nullptr, nullptr);
-  return true;
-}
-#else
-bool shift_jis_from_utf8(std::string_view text, std::string& sjis) {
-  iconv_t convert = iconv_open("SHIFT_JIS", "UTF-8");
-  if (convert == reinterpret_cast<iconv_t>(-1)) return false;
-  // Shift_JIS never takes more bytes for a character than UTF-8.
-  sjis.assign(text.size(), '\0');
-  char* in = const_cast<char*>(text.data());
-  std::size_t in_left = text.size();
-  char* out = sjis.data();
-  std::size_t out_left = sjis.size();
-  bool done = iconv(convert, &in, &in_left, &out, &out_left) != static_cast<std::size_t>(-1);
-  iconv_close(convert);
-  sjis.resize(sjis.size() - out_left);
-  return done;
-}
-#endif
 
 }  // namespace seqlist::rebuild
