@@ -7,6 +7,15 @@ foreach(program seqbuild seqcheck)
   endif()
 endforeach()
 
+# seqlist_host_files(TARGET): in the WebAssembly build, TARGET runs under Node with the host's
+# file system (cmake/wasm.cmake), as the programs, the tests and the fuzz replays do.
+function(seqlist_host_files target)
+  if(EMSCRIPTEN)
+    target_link_options(${target} PRIVATE ${SEQLIST_NODE_PROGRAM_LINK_OPTIONS})
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${SEQLIST_NODE_STREAMS})
+  endif()
+endfunction()
+
 foreach(program IN LISTS SEQLIST_PROGRAMS)
   # Loading and relocating the shared C++ runtime costs about as much as listing a small file,
   # and users list whole folders of them. The sanitizers bring their own runtime and need the
@@ -17,7 +26,5 @@ foreach(program IN LISTS SEQLIST_PROGRAMS)
   if(WIN32)
     target_link_options(${program} PRIVATE ${SEQLIST_NOGLOB_OBJECT})
   endif()
-  if(EMSCRIPTEN)
-    target_link_options(${program} PRIVATE ${SEQLIST_NODE_PROGRAM_LINK_OPTIONS})
-  endif()
+  seqlist_host_files(${program})
 endforeach()

@@ -10,11 +10,13 @@
 #include "check/check_file.h"
 #include "support/run_binary.h"
 #include "support/run_seqcheck.h"
+#include "support/skip_on_wasm.h"
 
 namespace seqlist::check {
 namespace {
 
 TEST(CheckFile, PipeIsCheckedLikeTheFile) {
+  SEQLIST_SKIP_ON_WASM("a thread writes the FIFO, and the WebAssembly build starts no thread");
   const testing::bytes file = testing::check_files::long_last_track();
   std::string regular = testing::write_scratch_file("regular.mid", file);
   std::string pipe = testing::scratch_dir() + "/pipe.mid";

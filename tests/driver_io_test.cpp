@@ -13,6 +13,7 @@
 #include "scan/output_sink.h"
 #include "support/midi_bytes.h"
 #include "support/run_binary.h"
+#include "support/skip_on_wasm.h"
 #include "support/skip_on_windows.h"
 
 namespace seqlist::testing {
@@ -79,6 +80,9 @@ TEST(ReadFailure, InputDeliveredOneByteAtATimeListsTheSame) {
   }
 }
 
+// Why the tests of run_script are skipped in the WebAssembly build.
+const char no_shell_in_wasm[] = "runs a shell script, and the WebAssembly build has no shell";
+
 // Runs `script` with sh in the scratch directory, where `seqlist` runs the command. The script
 // sends the command's output to the files out and err and its status to the file status.
 command_result run_script(const std::string& script) {
@@ -101,6 +105,7 @@ std::string sample_listing(const std::string& name) {
 }
 
 TEST(InputKinds, StandardInputAndNamedPipesListLikeTheFile) {
+  SEQLIST_SKIP_ON_WASM(no_shell_in_wasm);
   SEQLIST_SKIP_ON_WINDOWS(
       "Windows has no file name for standard input and no mkfifo; "
       "WindowsInput.NamedPipeListsLikeTheFile lists through a Windows named pipe");
@@ -140,6 +145,7 @@ TEST(InputKinds, DirectoryCannotBeRead) {
 }
 
 TEST(WriteFailure, FullOrClosedOutputEndsWithStatusOne) {
+  SEQLIST_SKIP_ON_WASM(no_shell_in_wasm);
   SEQLIST_SKIP_ON_WINDOWS(
       "Windows has no /dev/full and no sh to close a stream; "
       "WindowsOutput.UnwritableOrMissingOutputEndsWithStatusOne checks the Windows cases");
@@ -160,6 +166,7 @@ TEST(WriteFailure, FullOrClosedOutputEndsWithStatusOne) {
 }
 
 TEST(WriteFailure, OutputThatBecomesUnwritableKeepsWhatWasWritten) {
+  SEQLIST_SKIP_ON_WASM(no_shell_in_wasm);
   SEQLIST_SKIP_ON_WINDOWS(
       "Windows has no file size limit that a test may set; "
       "WindowsOutput.PipeWhoseReaderLeavesKeepsWhatWasWritten stops the output part way");
@@ -175,6 +182,7 @@ TEST(WriteFailure, OutputThatBecomesUnwritableKeepsWhatWasWritten) {
 }
 
 TEST(WriteFailure, ClosedPipeDoesNotEndWithStatusZero) {
+  SEQLIST_SKIP_ON_WASM(no_shell_in_wasm);
   SEQLIST_SKIP_ON_WINDOWS(
       "a POSIX shell pipeline; WindowsOutput.PipeWhoseReaderLeavesKeepsWhatWasWritten "
       "closes a Windows pipe early");

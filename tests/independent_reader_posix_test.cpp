@@ -10,6 +10,7 @@
 #include "rebuild/rebuild.h"
 #include "rebuild/standard_rebuild.h"
 #include "support/run_binary.h"
+#include "support/skip_on_wasm.h"
 
 namespace seqlist::testing {
 namespace {
@@ -58,6 +59,7 @@ bool wrapped(const bytes& file) {
 }
 
 TEST(IndependentReader, ReadsEveryRepairedFixture) {
+  SEQLIST_SKIP_ON_WASM("popen runs the reader through a shell, and the WebAssembly build has none");
   if (std::string(SEQLIST_MIDO_PYTHON).empty()) GTEST_SKIP() << "python3-mido is not installed";
   std::vector<std::string> originals, repaired;
   for (const hostile::hostile_file& f : hostile::hostile_files()) {

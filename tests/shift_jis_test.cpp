@@ -22,7 +22,8 @@ std::string bytes_of_code(unsigned code) {
   return {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
 }
 
-bool lead_byte(unsigned byte) {
+// The WebAssembly build runs neither test that uses it.
+[[maybe_unused]] bool lead_byte(unsigned byte) {
   return (byte >= 0x81 && byte <= 0x9F) || byte >= 0xE0;
 }
 

@@ -179,8 +179,12 @@ void add_meta(track_builder& t, std::uint32_t gap) {
   static const std::uint8_t text_types[] = {0x01, 0x05, 0x05, 0x06, 0x07};
   random_source& random = t.random();
   std::uint32_t roll = random.below(10);
-  if (roll < 6)
-    return t.meta(gap, text_types[random.below(sizeof text_types)], random_text(random));
+  if (roll < 6) {
+    // Drawn in named steps, the text first, so that every compiler writes the same bytes.
+    bytes text = random_text(random);
+    std::uint8_t type = text_types[random.below(sizeof text_types)];
+    return t.meta(gap, type, text);
+  }
   if (roll < 8) return t.meta(gap, 0x51, {0x07, random.byte_in(0, 255), random.byte_in(0, 255)});
   if (roll < 9) return t.meta(gap, 0x58, {random.byte_in(2, 7), 0x02, 0x18, 0x08});
   t.meta(gap, 0x59, {random.byte_in(0, 7), random.byte_in(0, 1)});

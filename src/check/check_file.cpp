@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "check/listing_lines.h"
 #include "check/problem_text.h"
@@ -54,8 +55,23 @@ class open_file {
   std::FILE* file_;
 };
 
-// The findings of the whole file.
-void find_departures(rebuild::stream_passes& input, const std::string& name, file_report& report,
+// A file's bytes held in memory, read from their start for each pass.
+class memory_passes {
+ public:
+  memory_passes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  std::unique_ptr<byte_source> from_start() const {
+    return std::make_unique<memory_source>(data_, size_);
+  }
+  bool failed() const { return false; }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+};
+
+// The findings of the whole file, read from `input` (stream_passes or memory_passes).
+template <class passes>
+void find_departures(passes& input, const std::string& name, file_report& report,
                      const check_options& options) {
   repair::discard_store nowhere;
   rebuild::midi_writer writer(nowhere);
@@ -65,7 +81,8 @@ void find_departures(rebuild::stream_passes& input, const std::string& name, fil
 }
 
 // Reads the file again, under the lock, to place the findings kept on their listing lines.
-void place_on_lines(rebuild::stream_passes& input, const std::string& name, file_report& report,
+template <class passes>
+void place_on_lines(passes& input, const std::string& name, file_report& report,
                     std::mutex& listing_lock) {
   std::vector<listed_place> places;
   places.reserve(report.findings.size());
@@ -84,6 +101,14 @@ void place_on_lines(rebuild::stream_passes& input, const std::string& name, file
                    });
 }
 
+// The findings of the file, each on its listing line.
+template <class passes>
+void check_passes(passes& input, const std::string& name, const check_options& options,
+                  std::mutex& listing_lock, file_report& report) {
+  find_departures(input, name, report, options);
+  if (report.readable() && report.has_findings()) place_on_lines(input, name, report, listing_lock);
+}
+
 }  // namespace
 
 file_report check_file(const std::string& name, const check_options& options,
@@ -95,13 +120,20 @@ file_report check_file(const std::string& name, const check_options& options,
     return report;
   }
   rebuild::stream_passes input(file.get());
-  find_departures(input, name, report, options);
-  if (report.readable() && report.has_findings()) place_on_lines(input, name, report, listing_lock);
+  check_passes(input, name, options, listing_lock, report);
   if (report.readable() && report.has_findings() && !repair_to.empty()) {
     report.repair_problem = write_repair(input, repair_to, listing_lock);
     report.repaired = report.repair_problem.empty();
     if (input.failed()) report.problem = cant("read", name);
   }
+  return report;
+}
+
+file_report check_bytes(const std::uint8_t* data, std::size_t size, const std::string& name,
+                        const check_options& options, std::mutex& listing_lock) {
+  file_report report;
+  memory_passes input(data, size);
+  check_passes(input, name, options, listing_lock, report);
   return report;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -43,5 +44,9 @@ struct file_report {
 // listing keeps its state in one place for the whole process; so does the making of a file.
 file_report check_file(const std::string& name, const check_options& options,
                        std::mutex& listing_lock, const std::string& repair_to = "");
+
+// The same for a file's `size` bytes at `data`, listed under the name `name`, with no repair.
+file_report check_bytes(const std::uint8_t* data, std::size_t size, const std::string& name,
+                        const check_options& options, std::mutex& listing_lock);
 
 }  // namespace seqlist::check

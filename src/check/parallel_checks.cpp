@@ -10,6 +10,13 @@
 namespace seqlist::check {
 namespace {
 
+// WebAssembly built without -pthread has std::thread, but none starts.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool threads_start = false;
+#else
+constexpr bool threads_start = true;
+#endif
+
 class ordered_pool {
  public:
   ordered_pool(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work)
@@ -105,8 +112,8 @@ class worker_threads {
 void run_in_order(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work,
                   const std::function<void(std::size_t)>& deliver) {
   unsigned threads = static_cast<unsigned>(std::min<std::size_t>(std::max(jobs, 1u), count));
-  if (threads <= 1) {
-    // One job needs no thread: the calling thread does the work, which also serves builds
+  if (threads <= 1 || !threads_start) {
+    // One job needs no thread: the calling thread does the work, and does all of it in builds
     // without threads, such as WebAssembly's.
     for (std::size_t item = 0; item < count; ++item) work(item), deliver(item);
     return;

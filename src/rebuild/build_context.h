@@ -38,7 +38,7 @@ struct rebuild_options {
 // learns which listing line wrote which bytes. Either may be null.
 struct rebuild_watch {
   repair::finding_sink* changes = nullptr;
-  line_probe* probe = nullptr;
+  line_marker* probe = nullptr;
 };
 
 struct build_context {

@@ -9,14 +9,22 @@
 
 namespace seqlist::rebuild {
 
-class line_probe {
+// Learns, as a rebuild goes, where each listing line starts writing.
+class line_marker {
+ public:
+  virtual ~line_marker() = default;
+  // Listing line `line` (from 1) writes from `position` on, up to the next mark. Positions come
+  // in ascending order.
+  virtual void mark(std::int64_t position, long line) = 0;
+};
+
+class line_probe final : public line_marker {
  public:
   // `offsets` in ascending order.
   explicit line_probe(std::vector<std::int64_t> offsets);
 
-  // Listing line `line` (from 1) writes from `position` on; the offsets before it belong to the
-  // line marked before. Positions come in ascending order.
-  void mark(std::int64_t position, long line) {
+  // The offsets before `position` belong to the line marked before.
+  void mark(std::int64_t position, long line) override {
     while (next_ < offsets_.size() && offsets_[next_] < position) lines_[next_++] = last_line_;
     last_line_ = line;
   }

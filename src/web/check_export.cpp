@@ -1,0 +1,59 @@
+// check() and repair(): seqcheck's findings for a file held in memory, and its repair.
+#include <emscripten.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+#include "check/check_file.h"
+#include "check/finding_report.h"
+#include "rebuild/midi_writer.h"
+#include "repair/standardize.h"
+#include "scan/byte_input.h"
+#include "web/module_state.h"
+
+namespace seqlist::web {
+namespace {
+
+// Takes the changes and keeps nothing: check() reports them.
+class no_changes final : public repair::finding_sink {
+ public:
+  void add(repair::finding) override {}
+};
+
+}  // namespace
+}  // namespace seqlist::web
+
+extern "C" {
+
+// The findings of `seqcheck --json NAME` for the `size` bytes at `data`, NAME being the
+// `name_size` bytes at `name`: one JSON line each, of type "finding", into the result. Returns
+// how many there are.
+EMSCRIPTEN_KEEPALIVE long seqlist_check(const std::uint8_t* data, std::size_t size,
+                                        const char* name, std::size_t name_size) {
+  using namespace seqlist;
+  web::call_result& result = web::fresh_result();
+  std::string file_name(name, name_size);
+  std::mutex listing_lock;
+  check::file_report report = check::check_bytes(data, size, file_name, {}, listing_lock);
+  for (const check::located_finding& found : report.findings) {
+    result.bytes += check::finding_json("finding", file_name, found);
+  }
+  return static_cast<long>(report.findings.size());
+}
+
+// The `size` bytes at `data` as a Standard MIDI File, as `seqcheck --repair` writes them, into
+// the result.
+EMSCRIPTEN_KEEPALIVE void seqlist_repair(const std::uint8_t* data, std::size_t size) {
+  using namespace seqlist;
+  web::call_result& result = web::fresh_result();
+  rebuild::memory_store store;
+  rebuild::midi_writer writer(store);
+  web::no_changes changes;
+  memory_source in(data, size);
+  repair::standardize(in, writer, changes);
+  result.bytes.assign(store.bytes.begin(), store.bytes.end());
+}
+
+}  // extern "C"

@@ -1,0 +1,132 @@
+// The API over an instance of the WebAssembly module: each call copies its input bytes into the
+// module's memory, runs one export and copies the result the module keeps back out. The file
+// imports nothing, so that a page can inline it beside the module.
+
+const utf8 = new TextEncoder();
+const fromUtf8 = new TextDecoder();
+
+// A listing that seqbuild refuses: the line (from 1) and the message it prints.
+export class ListingError extends Error {
+  constructor(line, message) {
+    super(message);
+    this.name = 'ListingError';
+    this.line = line;
+  }
+}
+
+// A listing given as text is its UTF-8 bytes: a listing converted from Shift_JIS.
+function listingBytes(listing) {
+  if (typeof listing === 'string') return utf8.encode(listing);
+  if (listing instanceof Uint8Array) return listing;
+  throw new TypeError('a listing is a Uint8Array or a string');
+}
+
+// The finding of one JSON line that seqcheck --json writes; a track of -1 outside any track.
+function findingOf(jsonLine) {
+  const r = JSON.parse(jsonLine);
+  return {
+    kind: r.kind,
+    severity: r.severity,
+    offset: r.offset,
+    track: r.track ?? -1,
+    line: r.line,
+    message: r.message,
+    action: r.action,
+  };
+}
+
+// Makes the API from the module's factory: SeqlistModule, which seqlist_module.cjs defines.
+export async function createApi(moduleFactory) {
+  const m = await moduleFactory();
+
+  // Runs `call` with each of `inputs` copied into the module's memory, given as a pointer and a
+  // size each, and frees the copies after it.
+  function withInputs(inputs, call) {
+    const pointers = [];
+    try {
+      for (const bytes of inputs) {
+        const pointer = m._malloc(Math.max(bytes.length, 1));
+        if (pointer === 0) throw new RangeError('the module is out of memory');
+        pointers.push(pointer);
+        m.HEAPU8.set(bytes, pointer);
+      }
+      return call(...pointers.flatMap((pointer, i) => [pointer, inputs[i].length]));
+    } finally {
+      for (const pointer of pointers) m._free(pointer);
+    }
+  }
+
+  // The last call's result, in the module's memory (valid until the next call), and a copy.
+  function resultView() {
+    const data = m._seqlist_result_data() >>> 0;
+    return m.HEAPU8.subarray(data, data + (m._seqlist_result_size() >>> 0));
+  }
+  const resultBytes = () => resultView().slice();
+  const resultText = () => fromUtf8.decode(resultView());
+  const refusal = () => new ListingError(m._seqlist_error_line(), resultText());
+
+  function decodeText(bytes) {
+    withInputs([bytes], (data, size) => m._seqlist_decode_text(data, size));
+    return resultText();
+  }
+
+  function encodeText(text) {
+    const encoded = withInputs([utf8.encode(text)], (data, size) =>
+      m._seqlist_encode_text(data, size),
+    );
+    if (!encoded) throw new RangeError('the text holds a character that Shift_JIS lacks');
+    return resultBytes();
+  }
+
+  function list(bytes, options = {}) {
+    const name = utf8.encode(options.fileName ?? '-');
+    const status = withInputs([bytes, name], (data, size, nameData, nameSize) =>
+      m._seqlist_list(data, size, nameData, nameSize, options.total ? 1 : 0),
+    );
+    const listing = resultBytes();
+    let text;  // decoded when first asked for, which a caller of the bytes alone never pays
+    return {
+      bytes: listing,
+      get text() {
+        text ??= decodeText(listing);
+        return text;
+      },
+      status,
+    };
+  }
+
+  function build(listing, options = {}) {
+    if (options.keepLengths && options.standard) {
+      throw new TypeError('keepLengths and standard exclude each other');
+    }
+    const status = withInputs([listingBytes(listing)], (data, size) =>
+      m._seqlist_build(data, size, options.keepLengths ? 1 : 0, options.standard ? 1 : 0),
+    );
+    if (status !== 0) throw refusal();
+    return resultBytes();
+  }
+
+  function check(bytes, options = {}) {
+    const name = utf8.encode(options.fileName ?? '-');
+    withInputs([bytes, name], (data, size, nameData, nameSize) =>
+      m._seqlist_check(data, size, nameData, nameSize),
+    );
+    return resultText().split('\n').filter((line) => line !== '').map(findingOf);
+  }
+
+  function repair(bytes) {
+    const findings = check(bytes);
+    withInputs([bytes], (data, size) => m._seqlist_repair(data, size));
+    return { bytes: resultBytes(), findings };
+  }
+
+  function lineSpans(listing, options = {}) {
+    const status = withInputs([listingBytes(listing)], (data, size) =>
+      m._seqlist_line_spans(data, size, options.keepLengths ? 1 : 0),
+    );
+    if (status !== 0) throw refusal();
+    return new Float64Array(resultBytes().buffer);
+  }
+
+  return { list, build, check, repair, lineSpans, decodeText, encodeText, ListingError };
+}

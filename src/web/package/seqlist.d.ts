@@ -1,0 +1,85 @@
+// List, rebuild, check and repair MIDI files: the seqlist programs compiled to WebAssembly.
+
+export interface ListResult {
+  /** Exactly what `seqlist [/t] FILE` prints (Shift_JIS labels as bytes). */
+  bytes: Uint8Array;
+  /** The same, decoded for display by decodeText. */
+  text: string;
+  /** seqlist's exit status: 0 complete, 1 after a fatal stop. */
+  status: number;
+}
+
+/**
+ * Lists a MIDI file as `seqlist [/t] NAME` does. `fileName` is the name on the "filename=" line
+ * (default "-"); `total` lists the total-time column.
+ */
+export function list(
+  bytes: Uint8Array,
+  options?: { total?: boolean; fileName?: string },
+): ListResult;
+
+/** A listing that seqbuild refuses: the line (from 1) and the message that seqbuild prints. */
+export class ListingError extends Error {
+  line: number;
+  message: string;
+}
+
+/**
+ * The file that a listing rebuilds to, as `seqbuild [-k | -s] LISTING OUT` writes it. A string
+ * is taken as UTF-8 (a converted listing), bytes as they stand. Throws ListingError for a listing
+ * that seqbuild refuses, and a TypeError when both options are set.
+ */
+export function build(
+  listing: Uint8Array | string,
+  options?: { keepLengths?: boolean; standard?: boolean },
+): Uint8Array;
+
+export interface Finding {
+  kind: string;
+  severity: 'error' | 'warning';
+  /** Where the construct starts in the file. */
+  offset: number;
+  /** The track chunk, from 0; -1 outside any track. */
+  track: number;
+  /** The listing's line, from 1 (as seqcheck prints). */
+  line: number;
+  message: string;
+  action: string;
+}
+
+/** The findings of `seqcheck FILE`, in its order; `fileName` as for list(). */
+export function check(bytes: Uint8Array, options?: { fileName?: string }): Finding[];
+
+/** The file as `seqcheck --repair DIR FILE` writes it, and the findings of check(). */
+export function repair(bytes: Uint8Array): { bytes: Uint8Array; findings: Finding[] };
+
+/**
+ * 2*N numbers for the N lines of a listing: for line i (from 1), at index 2*(i-1), the [start,
+ * end) offsets of the bytes that line writes in the file build() makes of the listing (start ==
+ * end for a line that writes none). Throws ListingError like build().
+ */
+export function lineSpans(
+  listing: Uint8Array | string,
+  options?: { keepLengths?: boolean },
+): Float64Array;
+
+/**
+ * Shift_JIS to display text, losslessly: every byte that starts no valid character is shown as
+ * U+F700 + byte; CR stays CR.
+ */
+export function decodeText(bytes: Uint8Array): string;
+
+/** The inverse of decodeText; throws a RangeError on a character that Shift_JIS lacks. */
+export function encodeText(text: string): Uint8Array;
+
+/** The functions above over a module made by `moduleFactory` (SeqlistModule). */
+export function createApi(moduleFactory: () => Promise<unknown>): Promise<{
+  list: typeof list;
+  build: typeof build;
+  check: typeof check;
+  repair: typeof repair;
+  lineSpans: typeof lineSpans;
+  decodeText: typeof decodeText;
+  encodeText: typeof encodeText;
+  ListingError: typeof ListingError;
+}>;

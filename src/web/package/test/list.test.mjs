@@ -1,0 +1,44 @@
+// list() against `seqlist [/t] NAME`: the same bytes and exit status for every file.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import {
+  assertSameBytes, largeFile, runNative, seqlist, testFiles, writeScratch,
+} from './support.mjs';
+
+// Lists the file natively and in the module, in both time modes, and compares.
+function assertListsAsNative({ name, bytes }) {
+  const fileName = writeScratch(name, bytes);
+  for (const total of [false, true]) {
+    const native = runNative('seqlist', total ? ['/t', fileName] : [fileName]);
+    const listed = seqlist.list(bytes, { total, fileName });
+    const what = `${name}${total ? ' /t' : ''}`;
+    assertSameBytes(listed.bytes, native.stdout, what);
+    assert.equal(listed.status, native.status, what);
+  }
+}
+
+test('every bad file and the sample list as seqlist lists them', () => {
+  for (const file of testFiles) assertListsAsNative(file);
+});
+
+test('a file of a million events lists as seqlist lists it', () => {
+  assertListsAsNative(largeFile());
+});
+
+test('the name shows on the filename line in UTF-8, "-" by default', () => {
+  const sample = testFiles.find((f) => f.name === 'sample').bytes;
+  const line = (options) => {
+    const { bytes } = seqlist.list(sample, options);
+    return Buffer.from(bytes.subarray(0, bytes.indexOf(0x0a) + 1)).toString('latin1');
+  };
+  assert.equal(line({ fileName: 'a b/\u30c6.mid' }), 'filename=a b/\xe3\x83\x86.mid\n');
+  assert.equal(line({}), 'filename=-\n');
+});
+
+test('the text shows the Shift_JIS labels decoded', () => {
+  const sample = testFiles.find((f) => f.name === 'sample').bytes;
+  const listed = seqlist.list(sample, { fileName: 'sample.mid' });
+  assert.match(listed.text, /txt_dat=\u30b5\u30f3\u30d7\u30eb \u66f2\n/);
+  assert.equal(listed.text.length < listed.bytes.length, true);
+});

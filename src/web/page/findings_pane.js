@@ -1,0 +1,51 @@
+// The check's findings beside the listing, each a link to the line that shows it.
+
+const MAX_SHOWN = 2000;
+
+export class FindingsPane {
+  // onPick(index) is told of the listing line (from 0) of a finding picked.
+  constructor(list, heading, { onPick }) {
+    this.list = list;
+    this.heading = heading;
+    list.addEventListener('click', (event) => {
+      const link = event.target.closest('a[data-line]');
+      if (!link) return;
+      event.preventDefault();
+      onPick(Number(link.dataset.line) - 1);
+    });
+  }
+
+  clear(text) {
+    this.heading.textContent = text;
+    this.list.replaceChildren();
+  }
+
+  show(findings) {
+    const errors = findings.filter((finding) => finding.severity === 'error').length;
+    this.heading.textContent =
+      findings.length === 0
+        ? 'Findings: none, the file is standard'
+        : `Findings: ${errors} errors, ${findings.length - errors} warnings`;
+    const items = findings.slice(0, MAX_SHOWN).map(findingItem);
+    if (findings.length > MAX_SHOWN) {
+      const rest = document.createElement('li');
+      rest.textContent = `and ${findings.length - MAX_SHOWN} more`;
+      items.push(rest);
+    }
+    this.list.replaceChildren(...items);
+  }
+}
+
+function findingItem(finding) {
+  const item = document.createElement('li');
+  item.className = `finding ${finding.severity}`;
+  const link = document.createElement('a');
+  link.href = `#line-${finding.line}`;
+  link.dataset.line = String(finding.line);
+  const track = finding.track >= 0 ? `, track ${finding.track}` : '';
+  link.textContent =
+    `line ${finding.line}: ${finding.severity}: offset ${finding.offset}${track}: ` +
+    `${finding.message} [${finding.kind}]`;
+  item.append(link);
+  return item;
+}

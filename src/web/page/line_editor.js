@@ -1,0 +1,60 @@
+// The text field that edits one line in place: Enter commits the text, Escape leaves the line
+// as it was. The field lives on while its row is drawn anew during scrolling.
+
+export class LineEditor {
+  // commit(index, text) returns whether the text was taken; close(index) is told when the
+  // field goes.
+  constructor({ textOf, commit, close }) {
+    this.textOf = textOf;
+    this.commit = commit;
+    this.close = close;
+    this.index = -1;
+    this.input = null;
+  }
+
+  isOpen(index) {
+    return this.index === index;
+  }
+
+  open(index) {
+    if (this.index === index) return;
+    if (this.index >= 0 && !this.commit(this.index, this.input.value)) return;
+    this.index = index;
+    this.input = document.createElement('input');
+    this.input.type = 'text';
+    this.input.className = 'tx editor';
+    this.input.spellcheck = false;
+    this.input.value = this.textOf(index);
+    this.input.setAttribute('aria-label', `Edit line ${index + 1}`);
+    this.input.addEventListener('keydown', (event) => this.onKey(event));
+  }
+
+  field() {
+    return this.input;
+  }
+
+  focus() {
+    this.input?.focus();
+  }
+
+  cancel() {
+    this.index = -1;
+    this.input = null;
+  }
+
+  onKey(event) {
+    if (event.key === 'Enter') {
+      this.input.removeAttribute('aria-invalid');
+      if (!this.commit(this.index, this.input.value)) {
+        this.input.setAttribute('aria-invalid', 'true');
+        return;
+      }
+    } else if (event.key !== 'Escape') {
+      return;
+    }
+    event.preventDefault();
+    const index = this.index;
+    this.cancel();
+    this.close(index);
+  }
+}
