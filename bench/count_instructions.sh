@@ -7,7 +7,10 @@
 # the same on every run of the same build, whatever else the machine is doing, so they show
 # what a change to the code gains or costs.
 #
-# usage: bench/count_instructions.sh    (after bench/run_benchmark.sh or on its own)
+# usage: bench/count_instructions.sh [BUILD_DIR]    (after bench/run_benchmark.sh or on its own)
+#
+# BUILD_DIR, build/release by default, is configured as a release build and built first, so
+# that two versions of the code can be counted side by side in two folders.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bench=build/bench
@@ -20,13 +23,14 @@ command -v valgrind >/dev/null || {
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq && apt-get install -y -qq valgrind >/dev/null
 }
-cmake --preset release >/dev/null
-cmake --build --preset release --target seqlist seqbuild seqcheck make_large_midi >/dev/null
+build=${1:-build/release}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j 4 --target seqlist seqbuild seqcheck make_large_midi >/dev/null
 mkdir -p "$bench"
-[ -f "$midi" ] || build/release/make_large_midi --events "$events" "$midi"
+[ -f "$midi" ] || "$build/make_large_midi" --events "$events" "$midi"
 [ -f "$trailing" ] || { cat "$midi"; printf '\0\372'; } >"$trailing"
-[ -f "$rebuilt" ] || build/release/make_large_midi --events "$events" --tracks 32 "$rebuilt"
-[ -f "$listing" ] || build/release/seqlist "$rebuilt" >"$listing" || true
+[ -f "$rebuilt" ] || "$build/make_large_midi" --events "$events" --tracks 32 "$rebuilt"
+[ -f "$listing" ] || "$build/seqlist" "$rebuilt" >"$listing" || true
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -35,7 +39,7 @@ trap 'rm -rf "$scratch"' EXIT
 count() {
   local label=$1 program=$2 n
   shift 2
-  valgrind --tool=callgrind --callgrind-out-file=/dev/null "build/release/$program" "$@" \
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$build/$program" "$@" \
     2>"$scratch/report" >/dev/null || true
   n=$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$scratch/report")
   awk -v n="$n" -v e="$events" -v m="$label" 'BEGIN { printf "%-28s %14d %12.1f\n", m, n, n / e }'
