@@ -21,6 +21,20 @@ function listingBytes(listing) {
   throw new TypeError('a listing is a Uint8Array or a string');
 }
 
+// A MIDI file's bytes.
+function fileBytes(bytes) {
+  if (bytes instanceof Uint8Array) return bytes;
+  throw new TypeError('a MIDI file is a Uint8Array');
+}
+
+// The bytes of the name on the listing's first line: a string's UTF-8, or bytes as they stand
+// (a page passes a name's Shift_JIS, which it shows as the rest of the listing).
+function nameBytes(fileName = '-') {
+  if (typeof fileName === 'string') return utf8.encode(fileName);
+  if (fileName instanceof Uint8Array) return fileName;
+  throw new TypeError('a file name is a string or a Uint8Array');
+}
+
 // The finding of one JSON line that seqcheck --json writes; a track of -1 outside any track.
 function findingOf(jsonLine) {
   const r = JSON.parse(jsonLine);
@@ -79,8 +93,8 @@ export async function createApi(moduleFactory) {
   }
 
   function list(bytes, options = {}) {
-    const name = utf8.encode(options.fileName ?? '-');
-    const status = withInputs([bytes, name], (data, size, nameData, nameSize) =>
+    const inputs = [fileBytes(bytes), nameBytes(options.fileName)];
+    const status = withInputs(inputs, (data, size, nameData, nameSize) =>
       m._seqlist_list(data, size, nameData, nameSize, options.total ? 1 : 0),
     );
     const listing = resultBytes();
@@ -107,8 +121,8 @@ export async function createApi(moduleFactory) {
   }
 
   function check(bytes, options = {}) {
-    const name = utf8.encode(options.fileName ?? '-');
-    withInputs([bytes, name], (data, size, nameData, nameSize) =>
+    const inputs = [fileBytes(bytes), nameBytes(options.fileName)];
+    withInputs(inputs, (data, size, nameData, nameSize) =>
       m._seqlist_check(data, size, nameData, nameSize),
     );
     return resultText().split('\n').filter((line) => line !== '').map(findingOf);
@@ -116,7 +130,7 @@ export async function createApi(moduleFactory) {
 
   function repair(bytes) {
     const findings = check(bytes);
-    withInputs([bytes], (data, size) => m._seqlist_repair(data, size));
+    withInputs([fileBytes(bytes)], (data, size) => m._seqlist_repair(data, size));
     return { bytes: resultBytes(), findings };
   }
 

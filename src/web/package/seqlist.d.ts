@@ -11,11 +11,12 @@ export interface ListResult {
 
 /**
  * Lists a MIDI file as `seqlist [/t] NAME` does. `fileName` is the name on the "filename=" line
- * (default "-"); `total` lists the total-time column.
+ * (default "-"), a string written in UTF-8 or bytes written as they stand; `total` lists the
+ * total-time column. Throws a TypeError for input that is not bytes.
  */
 export function list(
   bytes: Uint8Array,
-  options?: { total?: boolean; fileName?: string },
+  options?: { total?: boolean; fileName?: string | Uint8Array },
 ): ListResult;
 
 /** A listing that seqbuild refuses: the line (from 1) and the message that seqbuild prints. */
@@ -48,7 +49,7 @@ export interface Finding {
 }
 
 /** The findings of `seqcheck FILE`, in its order; `fileName` as for list(). */
-export function check(bytes: Uint8Array, options?: { fileName?: string }): Finding[];
+export function check(bytes: Uint8Array, options?: { fileName?: string | Uint8Array }): Finding[];
 
 /** The file as `seqcheck --repair DIR FILE` writes it, and the findings of check(). */
 export function repair(bytes: Uint8Array): { bytes: Uint8Array; findings: Finding[] };

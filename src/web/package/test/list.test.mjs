@@ -34,6 +34,17 @@ test('the name shows on the filename line in UTF-8, "-" by default', () => {
   };
   assert.equal(line({ fileName: 'a b/\u30c6.mid' }), 'filename=a b/\xe3\x83\x86.mid\n');
   assert.equal(line({}), 'filename=-\n');
+  // A name given as bytes is written as they stand, such as its Shift_JIS.
+  const sjisName = new Uint8Array([0x8b, 0xc8, 0x2e, 0x6d]);
+  assert.equal(line({ fileName: sjisName }), 'filename=\x8b\xc8.m\n');
+});
+
+test('what is not bytes is refused, not listed', () => {
+  for (const notBytes of ['MThd', [0x4d, 0x54], null]) {
+    assert.throws(() => seqlist.list(notBytes), TypeError);
+    assert.throws(() => seqlist.check(notBytes), TypeError);
+  }
+  assert.throws(() => seqlist.list(new Uint8Array(4), { fileName: 7 }), TypeError);
 });
 
 test('the text shows the Shift_JIS labels decoded', () => {
