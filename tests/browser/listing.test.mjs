@@ -67,6 +67,48 @@ test('lines are decoded for display and set apart by kind', async () => {
   }
 });
 
+test("a file's name is listed in Shift_JIS, or as UTF-8 when Shift_JIS lacks one", async () => {
+  // [name, the name shown, the listing's first line]
+  const cases = [
+    ['曲.mid', '曲.mid', Buffer.from('filename=\x8b\xc8.mid', 'latin1')], // 曲 is 8B C8
+    // Shift_JIS has no é: its UTF-8 bytes C3 A9 are shown as the katakana they read as.
+    ['é.mid', 'ﾃｩ.mid', Buffer.from('filename=é.mid')],
+  ];
+  await driver.setChecked('Total time', false);
+  for (const [name, shownName, firstLine] of cases) {
+    const path = await driver.openFile(dir, name, sample, { shownName });
+    const saved = await driver.download('Save listing');
+    // seqlist names the file by its bytes on the file system, which are UTF-8.
+    const native = nativeListing(path);
+    const rest = native.subarray(native.indexOf(0x0a));
+    assert.ok(saved.bytes.equals(Buffer.concat([firstLine, rest])), name);
+    assert.equal(saved.name, name.replace(/\.mid$/, '.lst'));
+  }
+});
+
+test('the controls stand in one group of the toolbar, in order', async () => {
+  const names = ['Open file', 'Total time', 'Rebuild', 'Repair', 'Save listing', 'Keep lengths'];
+  const placed = [];
+  for (const name of names) {
+    const control = await driver.control(name);
+    placed.push(
+      await control.evaluate((element) => {
+        const group = element.closest('header [role="group"]');
+        const all = [...document.querySelectorAll('header input, header button')];
+        return { group: group?.getAttribute('aria-label') ?? null, at: all.indexOf(element) };
+      }),
+    );
+  }
+  assert.deepEqual(
+    placed.map((control) => control.group),
+    names.map(() => 'Controls'),
+  );
+  assert.deepEqual(
+    placed.map((control) => control.at),
+    names.map((_, at) => at),
+  );
+});
+
 test('a file dropped on the page is listed', async () => {
   const path = `${dir}/sample.mid`;
   await driver.openFile(dir, 'garbage.mid', brokenFiles['garbage.mid']);

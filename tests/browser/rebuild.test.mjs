@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { scratch } from './support/environment.mjs';
-import { brokenFiles, sample } from './support/midi_files.mjs';
+import { brokenFiles, endOfTrack, header, midi, sample, track } from './support/midi_files.mjs';
 import { nativeBuild, nativeListing, nativeRepair } from './support/native.mjs';
 import { PageDriver } from './support/page_driver.mjs';
 
@@ -58,6 +58,61 @@ test('an edited line rebuilds as seqbuild rebuilds it, the others kept byte for 
   const native = nativeBuild(dir, saved.bytes);
   assert.ok(rebuilt.bytes.equals(native.bytes));
   assert.ok(!rebuilt.bytes.equals(brokenFiles['odd-bytes.mid']));
+});
+
+test('an edited line keeps every CR of its text, wherever it stands', async () => {
+  const texts = [
+    [0x78, 0x0d, 0x79, 0x0d], // x CR y CR
+    [0x0d, 0x0d, 0x7a], // CR CR z
+  ];
+  const metaText = (bytes) => [0x10, 0xff, 0x01, bytes.length, ...bytes];
+  const file = midi(header(1), track([...texts.flatMap(metaText), ...endOfTrack]));
+  const path = await driver.openFile(dir, 'cr-text.mid', file);
+  const listing = nativeListing(path);
+  let expected = listing;
+  for (const [at, bytes] of texts.entries()) {
+    const line = linesOf(listing).findIndex((text) => text.includes('txt_dat=')) + 1 + at;
+    const original = linesOf(listing)[line - 1];
+    const text = Buffer.from(bytes).toString('latin1');
+    assert.equal(original, `       16 meta t=x 1 l=x ${bytes.length} txt_dat=${text}`);
+    const shown = await driver.lineText(line);
+    assert.equal(shown, original.replaceAll('\r', '\u240d'));
+    await driver.editLine(line, shown.replace('16', '32'));
+    expected = withLine(expected, line, original.replace('16', '32'));
+  }
+  const saved = await driver.download('Save listing');
+  assert.ok(saved.bytes.equals(expected), JSON.stringify(saved.bytes.toString('latin1')));
+  const rebuilt = await driver.download('Rebuild');
+  assert.ok(rebuilt.bytes.equals(nativeBuild(dir, saved.bytes).bytes));
+});
+
+test('each time mode keeps its own edits while "Total time" is switched', async () => {
+  const path = await driver.openFile(dir, 'sample.mid', sample);
+  const line = 40; // a note on, "v=x64", in both modes
+  // [total, the native listing, the velocity typed in that mode]
+  const modes = [
+    [false, nativeListing(path), 'v=x7f'],
+    [true, nativeListing(path, { total: true }), 'v=x01'],
+  ].map(([total, listing, typed]) => {
+    const edited = linesOf(listing)[line - 1].replace('v=x64', typed);
+    return { total, edited, listing: withLine(listing, line, edited) };
+  });
+  const switchTo = async (total) => {
+    if (await driver.setChecked('Total time', total)) await driver.waitUntilListed('sample.mid');
+    return driver.page.$eval('#status', (status) => status.textContent);
+  };
+  for (const mode of modes) {
+    await switchTo(mode.total);
+    await driver.editLine(line, mode.edited);
+  }
+  for (const mode of [...modes, ...modes]) {
+    const status = await switchTo(mode.total);
+    const other = mode.total ? 'delta time' : 'total time';
+    assert.match(status, new RegExp(`the ${other} listing keeps its 1 edited line,`));
+    const saved = await driver.download('Save listing');
+    assert.ok(saved.bytes.equals(mode.listing), `total ${mode.total}`);
+  }
+  await driver.setChecked('Total time', false);
 });
 
 test('a Japanese text typed into a line is saved as Shift_JIS', async () => {
@@ -124,4 +179,68 @@ test('a finding links to its line, and the bytes of a selected line are marked',
   assert.deepEqual(marked, [0x00, 0xff, 0x51, 0x03, 0x07, 0xa1, 0x20]);
   assert.deepEqual([...file.subarray(start, start + marked.length)], marked);
   assert.ok(path);
+});
+
+// What the hex pane shows: its caption, its note (null while hidden) and every byte cell.
+function hexPaneShown() {
+  return driver.page.evaluate(() => {
+    const note = document.getElementById('hex-note');
+    return {
+      caption: document.getElementById('hex-caption').textContent,
+      note: note && !note.hidden ? note.textContent : null,
+      cells: [...document.querySelectorAll('#hex .hex-row')].flatMap((row) => {
+        const offset = Number.parseInt(row.querySelector('.hex-offset').textContent, 16);
+        return [...row.querySelector('.hex-bytes').children].map((cell, at) => ({
+          offset: offset + at,
+          byte: Number.parseInt(cell.textContent, 16),
+          marked: cell.tagName === 'MARK',
+          rebuilt: cell.classList.contains('rebuilt'),
+        }));
+      }),
+    };
+  });
+}
+
+test("the bytes shown are the file's own, the rebuilt file's only where they differ", async () => {
+  // [file, line selected, whether the listing rebuilds to other bytes, the line's bytes]
+  const cases = [
+    ['odd-bytes.mid', 3, false, [0x00, 0x00, 0x00, 0x04]], // "header length=4"
+    ['truncated.mid', 59, true],
+    ['long-track.mid', 13, true],
+    ['garbage.mid', 1],
+  ];
+  for (const [name, line, differs, lineBytes] of cases) {
+    const file = brokenFiles[name];
+    const path = await driver.openFile(dir, name, file);
+    const listing = nativeListing(path);
+    await driver.selectLine(line);
+    const shown = await hexPaneShown();
+    const native = nativeBuild(dir, listing, { keepLengths: true });
+    if (native.error) {
+      const [, at, message] = /^seqbuild:(\d+): (.*)$/.exec(native.error);
+      const why = `No bytes to show, the listing does not rebuild: line ${at}: ${message}`;
+      assert.equal(shown.caption, why, name);
+      assert.deepEqual([shown.note, shown.cells], [null, []], name);
+      continue;
+    }
+    const rebuilt = native.bytes;
+    let divergence = 0;
+    while (divergence < file.length && file[divergence] === rebuilt[divergence]) ++divergence;
+    assert.equal(divergence < Math.max(file.length, rebuilt.length), differs, name);
+    if (differs) assert.match(shown.note, new RegExp(`^From byte ${divergence} \\(`), name);
+    else assert.equal(shown.note, null, name);
+    assert.ok(shown.cells.some((cell) => cell.marked), `${name} line ${line}: ${shown.caption}`);
+    const rebuiltShown = shown.cells.some((cell) => cell.rebuilt);
+    assert.equal(rebuiltShown, divergence < rebuilt.length, name);
+    for (const cell of shown.cells) {
+      const fromRebuilt = differs && cell.offset >= divergence;
+      const expected = fromRebuilt ? rebuilt[cell.offset] : file[cell.offset];
+      const where = `${name} offset ${cell.offset}`;
+      assert.deepEqual([cell.byte, cell.rebuilt], [expected, fromRebuilt], where);
+    }
+    if (lineBytes) {
+      const marked = shown.cells.filter((cell) => cell.marked).map((cell) => cell.byte);
+      assert.deepEqual(marked, lineBytes, name);
+    }
+  }
 });

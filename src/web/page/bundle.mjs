@@ -49,12 +49,21 @@ function inlinePage(html, locate) {
     );
 }
 
-// An element holding `content` as raw text: the sequences that would end it early or switch
-// the HTML parser's script states are escaped, as a string, regular expression or comment
-// holding them reads the same escaped.
+// An element holding `content` as raw text, with the sequences escaped that would end it early
+// or switch the HTML parser's script states. In a script "<" becomes \x3C, which a string, a
+// template, a regular expression (with or without the u flag) and a comment all read alike; in
+// a style sheet it becomes CSS's \3C.
 function element(name, attributes, content) {
-  const safe = content.replace(/<\/(script|style)/gi, '<\\/$1').replace(/<!--/g, '<\\!--');
+  const [pattern, escaped] =
+    name === 'script' ? [/(\\*)<(\/script|!--)/gi, '\\x3C'] : [/(\\*)<(\/style)/gi, '\\3C'];
+  const safe = content.replace(pattern, (_, slashes, rest) => unescaped(slashes) + escaped + rest);
   return `<${name}${attributes}>\n${safe}\n</${name}>`;
+}
+
+// The backslashes before a "<" without the one that escapes it, when one does: "\<" and the
+// escape that takes its place both stand for "<".
+function unescaped(slashes) {
+  return slashes.length % 2 === 1 ? slashes.slice(1) : slashes;
 }
 
 // The module graph from `entry` as one module script.

@@ -1,5 +1,6 @@
 // The bytes of the file around the ones that the selected listing line writes, sixteen to a
-// row with their offsets and ASCII, the line's own bytes marked.
+// row with their offsets and ASCII, the line's own bytes marked, and those that are the
+// rebuilt file's rather than the opened file's set apart.
 
 import { hex } from './hex.js';
 
@@ -8,26 +9,31 @@ const CONTEXT_ROWS = 2;
 const MAX_ROWS = 48;
 
 export class HexPane {
-  constructor(element, caption) {
+  constructor(element, caption, note) {
     this.element = element;
     this.caption = caption;
-    this.file = null;
-    this.spans = null;
+    this.note = note;
+    this.map = null;
   }
 
-  // file: the bytes the listing rebuilds to; spans: lineSpans of the listing, or null with
-  // `why` when there are none.
-  setSource(file, spans, why = '') {
-    this.file = file;
-    this.spans = spans;
+  // map: the ByteMap of the listing's lines; `why` tells what the pane shows meanwhile.
+  setMap(map, why) {
+    this.map = map;
     this.element.replaceChildren();
     this.caption.textContent = why;
+    this.note.textContent = map && map.divergence >= 0 ? divergenceNote(map.divergence) : '';
+    this.note.hidden = this.note.textContent === '';
+  }
+
+  // Shows no bytes, saying why.
+  clear(why) {
+    this.setMap(null, why);
   }
 
   showLine(index) {
-    if (!this.file || !this.spans || 2 * index + 1 >= this.spans.length) return;
-    const start = this.spans[2 * index];
-    const end = this.spans[2 * index + 1];
+    const span = this.map?.lineSpan(index);
+    if (!span) return;
+    const [start, end] = span;
     this.caption.textContent =
       start === end
         ? `Line ${index + 1} writes no bytes (at offset 0x${hex(start, 1)}).`
@@ -39,7 +45,7 @@ export class HexPane {
   rows(start, end) {
     const first = Math.max(0, Math.floor(start / PER_ROW) - CONTEXT_ROWS);
     const wanted = Math.ceil(Math.max(end, start + 1) / PER_ROW) + CONTEXT_ROWS;
-    const last = Math.min(Math.ceil(this.file.length / PER_ROW), wanted, first + MAX_ROWS);
+    const last = Math.min(Math.ceil(this.map.length / PER_ROW), wanted, first + MAX_ROWS);
     const rows = [];
     for (let row = first; row < last; ++row) rows.push(this.row(row * PER_ROW, start, end));
     return rows;
@@ -55,19 +61,31 @@ export class HexPane {
     bytes.className = 'hex-bytes';
     const text = document.createElement('span');
     text.className = 'hex-ascii';
-    for (let at = offset; at < Math.min(offset + PER_ROW, this.file.length); ++at) {
-      const inLine = at >= start && at < end;
-      bytes.append(cell(hex(this.file[at], 2), inLine));
-      text.append(cell(printable(this.file[at]), inLine));
+    for (let at = offset; at < Math.min(offset + PER_ROW, this.map.length); ++at) {
+      const byte = this.map.byteAt(at);
+      const look = { marked: at >= start && at < end, rebuilt: this.map.isRebuilt(at) };
+      bytes.append(cell(hex(byte, 2), look));
+      text.append(cell(printable(byte), look));
     }
     row.append(address, bytes, text);
     return row;
   }
 }
 
-function cell(text, marked) {
+function divergenceNote(offset) {
+  return (
+    `From byte ${offset} (0x${hex(offset, 1)}) on, the listing rebuilds to other bytes than ` +
+    `the file holds: offsets after it are the rebuilt file's, whose bytes are underlined.`
+  );
+}
+
+function cell(text, { marked, rebuilt }) {
   const node = document.createElement(marked ? 'mark' : 'span');
   node.textContent = text;
+  if (rebuilt) {
+    node.className = 'rebuilt';
+    node.title = "the rebuilt file's byte";
+  }
   return node;
 }
 

@@ -1,5 +1,15 @@
 // The text field that edits one line in place: Enter commits the text, Escape leaves the line
 // as it was. The field lives on while its row is drawn anew during scrolling.
+//
+// A text field drops every CR it is given, and a line's text can hold CRs anywhere: the field
+// shows each as its control picture, as the listing does, and the picture stands for CR again
+// when the text is committed. Shift_JIS has no such character, so no line holds one of its own.
+
+const CR = /\r/g;
+const CR_PICTURE = /\u240d/g;
+
+const fieldText = (text) => text.replace(CR, '\u240d');
+const lineText = (value) => value.replace(CR_PICTURE, '\r');
 
 export class LineEditor {
   // commit(index, text) returns whether the text was taken; close(index) is told when the
@@ -18,13 +28,13 @@ export class LineEditor {
 
   open(index) {
     if (this.index === index) return;
-    if (this.index >= 0 && !this.commit(this.index, this.input.value)) return;
+    if (this.index >= 0 && !this.commit(this.index, lineText(this.input.value))) return;
     this.index = index;
     this.input = document.createElement('input');
     this.input.type = 'text';
     this.input.className = 'tx editor';
     this.input.spellcheck = false;
-    this.input.value = this.textOf(index);
+    this.input.value = fieldText(this.textOf(index));
     this.input.setAttribute('aria-label', `Edit line ${index + 1}`);
     this.input.addEventListener('keydown', (event) => this.onKey(event));
   }
@@ -45,7 +55,7 @@ export class LineEditor {
   onKey(event) {
     if (event.key === 'Enter') {
       this.input.removeAttribute('aria-invalid');
-      if (!this.commit(this.index, this.input.value)) {
+      if (!this.commit(this.index, lineText(this.input.value))) {
         this.input.setAttribute('aria-invalid', 'true');
         return;
       }

@@ -4,8 +4,6 @@
 
 import { lineRange, lineStarts } from './line_index.js';
 
-const CR = '\r';
-
 export class ListingDocument {
   constructor(bytes, codec) {
     this.bytes = bytes;
@@ -32,13 +30,10 @@ export class ListingDocument {
     return this.edits.has(index);
   }
 
-  // Sets line `index` to `text` as typed in a text field, which holds no CR: a line that ended
-  // with CR keeps it. Throws, leaving the line as it was, when Shift_JIS lacks a character.
-  // Returns whether the line now differs from the listing.
-  setText(index, typed) {
-    const original = this.originalText(index);
-    const text = original.endsWith(CR) && !typed.endsWith(CR) ? typed + CR : typed;
-    if (text === original || typed === original.replaceAll(CR, '')) {
+  // Sets line `index` to `text`. Throws, leaving the line as it was, when Shift_JIS lacks a
+  // character. Returns whether the line now differs from the listing.
+  setText(index, text) {
+    if (text === this.originalText(index)) {
       this.edits.delete(index);
       return false;
     }

@@ -15,7 +15,7 @@ const announce = (text) => {
 };
 
 const api = await loadApi();
-const hex = new HexPane(element('hex'), element('hex-caption'));
+const hex = new HexPane(element('hex'), element('hex-caption'), element('hex-note'));
 const findings = new FindingsPane(element('findings'), element('findings-heading'), {
   onPick: (index) => {
     view.select(index);
@@ -43,8 +43,7 @@ watchFileSources(element('open'), document.body, async (file) => {
   await session.open(file.name, await fileBytes(file));
   for (const button of actions) button.disabled = false;
 });
-element('total').addEventListener('change', () => session.relist());
-element('keep').addEventListener('change', () => session.document && session.mapBytes());
+element('total').addEventListener('change', () => session.showListing());
 element('rebuild').addEventListener('click', () => session.rebuild());
 element('repair').addEventListener('click', () => session.repair());
 element('save').addEventListener('click', () => session.saveListing());

@@ -1,6 +1,7 @@
 // One opened file and what the page does with it: list it, check it, map its lines to bytes,
 // and make the downloads. Everything runs in the page, over the seqlist API.
 
+import { ByteMap } from './byte_map.js';
 import { derivedName, downloadBytes } from './download.js';
 import { ListingDocument } from './listing_document.js';
 
@@ -16,56 +17,102 @@ export class PageSession {
   }
 
   async open(name, bytes) {
-    this.file = { name, bytes };
-    await this.relist();
+    this.file = { name, bytes, listedName: this.listedName(name) };
+    // One listing for each time mode, { document, status, map }, made when first shown.
+    this.listings = new Map();
+    this.checked = false;
+    await this.showListing();
   }
 
-  // Lists the file anew in the time mode chosen, dropping any edits, then checks it and maps
-  // its lines to bytes once the first screen is drawn.
-  async relist() {
+  // The name as the listing's first line holds it: in Shift_JIS, as the page decodes every
+  // line, or as UTF-8 (a string) when Shift_JIS lacks one of its characters.
+  listedName(name) {
+    try {
+      return this.api.encodeText(name);
+    } catch (error) {
+      if (!(error instanceof RangeError)) throw error;
+      return name;
+    }
+  }
+
+  // Shows the listing in the time mode chosen, with the edits made in it, listing the file
+  // the first time; then checks the file and maps the lines to bytes once the first screen is
+  // drawn.
+  async showListing() {
     if (!this.file) return;
     const generation = ++this.generation;
     const { total } = this.options();
-    const dropped = this.document?.edits.size ?? 0;
-    const listed = this.api.list(this.file.bytes, { total, fileName: this.file.name });
-    this.document = new ListingDocument(listed.bytes, this.api);
+    const listing = this.listingIn(total);
+    this.document = listing.document;
     this.view.show(this.document);
-    this.onStatus(
-      `${this.file.name}: ${this.document.lineCount} lines` +
-        (listed.status === 0 ? '' : ', the listing stops at a fatal error') +
-        (dropped === 0 ? '' : `; ${dropped} edited lines dropped`),
-    );
+    this.onStatus(this.listingStatus(listing, total));
     this.onBusy(true);
-    this.panes.findings.clear('Findings: checking…');
-    this.panes.hex.setSource(null, null, 'Mapping lines to bytes…');
+    if (!this.checked) this.panes.findings.clear('Findings: checking…');
+    this.panes.hex.clear('Mapping lines to bytes…');
     await afterPaint();
     if (generation !== this.generation) return;
     this.showFindings();
     await afterPaint();
     if (generation !== this.generation) return;
-    this.mapBytes();
+    this.showByteMap(listing);
     this.onBusy(false);
   }
 
-  showFindings() {
-    this.panes.findings.show(this.api.check(this.file.bytes, { fileName: this.file.name }));
+  listingIn(total) {
+    if (!this.listings.has(total)) {
+      const { bytes, listedName } = this.file;
+      const listed = this.api.list(bytes, { total, fileName: listedName });
+      this.listings.set(total, {
+        document: new ListingDocument(listed.bytes, this.api),
+        status: listed.status,
+        map: null,
+      });
+    }
+    return this.listings.get(total);
   }
 
-  // The hex pane shows the file the listing (as listed) rebuilds to, which is the opened file
-  // when the listing shows it whole.
-  mapBytes() {
-    const { keepLengths } = this.options();
-    const listing = this.document.bytes;
+  // The line count, and the edits of the other time mode's listing, which stay with it.
+  listingStatus(listing, total) {
+    const otherEdits = this.listings.get(!total)?.document.edits.size ?? 0;
+    const other = total ? 'delta time' : 'total time';
+    return (
+      `${this.file.name}: ${listing.document.lineCount} lines` +
+      (listing.status === 0 ? '' : ', the listing stops at a fatal error') +
+      (otherEdits === 0
+        ? ''
+        : `; the ${other} listing keeps its ${otherEdits} edited ` +
+          `${otherEdits === 1 ? 'line, which is' : 'lines, which are'} not in this one`)
+    );
+  }
+
+  showFindings() {
+    if (this.checked) return;
+    const { bytes, listedName } = this.file;
+    this.panes.findings.show(this.api.check(bytes, { fileName: listedName }));
+    this.checked = true;
+  }
+
+  // The hex pane maps the lines as listed with lengths kept, which rebuilds to the opened file
+  // itself as far as the listing shows it.
+  showByteMap(listing) {
+    listing.map ??= this.byteMap(listing.document.bytes);
+    const { map, why } = listing.map;
+    if (map) this.panes.hex.setMap(map, 'Select a line to see its bytes.');
+    else this.panes.hex.clear(why);
+    if (this.view.selected >= 0) this.panes.hex.showLine(this.view.selected);
+  }
+
+  byteMap(listed) {
+    const options = { keepLengths: true };
     try {
-      const spans = this.api.lineSpans(listing, { keepLengths });
-      const rebuilt = this.api.build(listing, { keepLengths });
-      this.panes.hex.setSource(rebuilt, spans, 'Select a line to see its bytes.');
+      const spans = this.api.lineSpans(listed, options);
+      return { map: new ByteMap(this.file.bytes, this.api.build(listed, options), spans) };
     } catch (error) {
       if (!this.isListingError(error)) throw error;
-      const why = `No bytes to show: line ${error.line}: ${error.message}`;
-      this.panes.hex.setSource(null, null, why);
+      return {
+        why: `No bytes to show, the listing does not rebuild: line ${error.line}: ${error.message}`,
+      };
     }
-    if (this.view.selected >= 0) this.panes.hex.showLine(this.view.selected);
   }
 
   isListingError(error) {

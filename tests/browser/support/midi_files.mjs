@@ -44,4 +44,10 @@ export const brokenFiles = {
   ),
   // The track claims one byte of several: its end falls inside an event line.
   'short-track.mid': midi(header(1), track([0x00, 0xfa, 0x00, 0xfc], 1)),
+  // The first track claims four bytes more than it holds, the second track's first four.
+  'long-track.mid': midi(
+    header(2),
+    track([0x00, 0x90, 0x3c, 0x40, ...endOfTrack], 12),
+    track([0x00, 0x90, 0x3c, 0x40, ...endOfTrack]),
+  ),
 };

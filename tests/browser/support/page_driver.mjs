@@ -61,13 +61,13 @@ export class PageDriver {
   }
 
   // Writes `bytes` to `dir/name` and opens it with "Open file"; resolves once the page has
-  // listed it and is done checking it.
-  async openFile(dir, name, bytes) {
+  // listed it, its name shown as `shownName`, and is done checking it.
+  async openFile(dir, name, bytes, { shownName = basename(name) } = {}) {
     const path = join(dir, name);
     if (bytes) writeFileSync(path, bytes);
     const input = await this.control('Open file');
     await input.uploadFile(path);
-    await this.waitUntilListed(basename(name));
+    await this.waitUntilListed(shownName);
     return path;
   }
 
@@ -153,15 +153,42 @@ export class PageDriver {
     for (let i = 1; i < line; ++i) await this.page.keyboard.press('ArrowDown');
   }
 
-  // Opens line `line` for editing, types `text` over it and commits it with Enter.
+  // Opens line `line` for editing and makes the field read `text` as a user would: selects
+  // the stretch of the field's text that differs from `text` and types the new text over it,
+  // leaving the rest as the field shows it; then commits it with Enter.
   async editLine(line, text) {
     await this.page.evaluate((id) => document.getElementById(id).scrollIntoView(), `line-${line}`);
     await this.page.click(`#line-${line} .tx`, { count: 2 });
     const field = await this.page.waitForSelector(`#line-${line} input`);
-    await field.evaluate((input, value) => {
-      input.value = value;
-    }, text);
+    const { start, end, typed } = changedPart(await field.evaluate((input) => input.value), text);
+    await field.evaluate((input, from, to) => input.setSelectionRange(from, to), start, end);
+    if (typed) await this.page.keyboard.type(typed);
+    else if (end > start) await this.page.keyboard.press('Backspace');
     await field.press('Enter');
     await this.page.waitForSelector(`#line-${line} .tx`);
   }
+}
+
+// What turns `from` into `to`: the [start, end) range of `from` (in UTF-16 units, as a text
+// field counts) between the characters both share at their start and at their end, and the
+// text of `to` in its place.
+function changedPart(from, to) {
+  const a = [...from];
+  const b = [...to];
+  let head = 0;
+  while (head < a.length && head < b.length && a[head] === b[head]) ++head;
+  let tail = 0;
+  while (
+    tail < a.length - head &&
+    tail < b.length - head &&
+    a[a.length - 1 - tail] === b[b.length - 1 - tail]
+  ) {
+    ++tail;
+  }
+  const units = (chars) => chars.join('').length;
+  return {
+    start: units(a.slice(0, head)),
+    end: units(a.slice(0, a.length - tail)),
+    typed: b.slice(head, b.length - tail).join(''),
+  };
 }
