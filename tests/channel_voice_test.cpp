@@ -1,4 +1,6 @@
 // Note, program, channel pressure and pitch bend fields.
+#include "decode/channel_voice.h"
+
 #include <gtest/gtest.h>
 
 #include "support/midi_bytes.h"
@@ -41,6 +43,23 @@ TEST(ShowNote, EndOfInputShowsFfffAndEndsTheWalk) {
   bytes key_missing = concat({header_chunk(1), {'M', 'T', 'r', 'k', 0, 0, 0, 9, 0x00, 0x90}});
   EXPECT_EQ(list_bytes(key_missing).text,
             header_listing(1) + "track 0 data length=9\n        0 ch=0 nt_on k=xffff v=xffff \n");
+}
+
+// The walker writes a note whose key and velocity are both at hand as one ready-made block; it
+// must match, for every key and velocity, the fields written one by one around the read.
+TEST(ShowNote, ReadyMadeBlocksMatchTheFieldsWrittenOneByOne) {
+  for (int key = 0; key < 256; ++key) {
+    for (int velocity = 0; velocity < 256; ++velocity) {
+      auto key_byte = static_cast<std::uint8_t>(key);
+      auto velocity_byte = static_cast<std::uint8_t>(velocity);
+      std::string block = text_written_by(
+          [&](line_cursor& line) { write_note_of_bytes(line, key_byte, velocity_byte); });
+      std::string fields = text_written_by([&](line_cursor& line) {
+        write_note(line, key_byte, [velocity_byte] { return byte_value{velocity_byte}; });
+      });
+      ASSERT_EQ(block, fields) << "key " << key << " velocity " << velocity;
+    }
+  }
 }
 
 TEST(ShowProgram, WholeRowForProgramsUpTo127) {

@@ -1,4 +1,6 @@
 // Control change fields: controller names, value annotations and the 14-bit pair suffixes.
+#include "decode/control.h"
+
 #include <gtest/gtest.h>
 
 #include "support/midi_bytes.h"
@@ -28,6 +30,38 @@ std::string truncated_listing(const bytes& events) {
   bytes chunk = track_chunk(events);
   chunk[7] = static_cast<std::uint8_t>(events.size() + 8);
   return list_bytes(concat({header_chunk(1), chunk})).text;
+}
+
+// The walker writes a control change of a controller with a ready-made block as that block with
+// the value put in; it must match the fields written one by one around the read, and the
+// controllers whose labels take the value or an annotation must have no block.
+TEST(ShowControl, ReadyMadeBlocksMatchTheFieldsWrittenOneByOne) {
+  int with_block = 0;
+  for (int number = 0; number < controller_count; ++number) {
+    const control_change::control_block* block =
+        control_change::control_block_for(static_cast<byte_value>(number));
+    if (block == nullptr) continue;
+    ++with_block;
+    for (int value = 0; value < 256; ++value) {
+      auto value_byte = static_cast<std::uint8_t>(value);
+      std::string from_block = text_written_by(
+          [&](line_cursor& line) { write_control_of_bytes(line, *block, value_byte); });
+      std::string fields = text_written_by([&](line_cursor& line) {
+        write_control(line, static_cast<byte_value>(number),
+                      [value_byte] { return byte_value{value_byte}; });
+      });
+      ASSERT_EQ(from_block, fields) << "controller " << number << " value " << value;
+    }
+  }
+  EXPECT_GT(with_block, 100);
+  for (int number : {0, 32, 98, 99, 100, 101, 122, 126}) {
+    EXPECT_EQ(control_change::control_block_for(static_cast<byte_value>(number)), nullptr)
+        << "controller " << number;
+  }
+  for (int number : {-1, 128, 255}) {
+    EXPECT_EQ(control_change::control_block_for(static_cast<byte_value>(number)), nullptr)
+        << "controller " << number;
+  }
 }
 
 TEST(ShowControl, LabelsAndSuffixes) {

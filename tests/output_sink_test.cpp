@@ -81,6 +81,17 @@ TEST(OutputSink, HexFieldsShowTheSixteenBitPattern) {
   }
 }
 
+TEST(OutputSink, SpacedHexIsABlankThenTheTwoPlaceHexField) {
+  for (int value : {-1, 0, 5, 15, 16, 127, 255, 256, 65535}) {
+    std::string text = sink_text([&](output_sink& sink) {
+      output_cursor line(sink);
+      line.spaced_hex(value);
+      line.chr('|');
+    });
+    EXPECT_EQ(text, " " + c_hex(value, 2) + "|") << value;
+  }
+}
+
 // A long run of every kind of write, through the sink and through cursors, lands byte for
 // byte as it would in a plain string, whatever its position against the buffer's end: the
 // run passes the buffer's size many times at varying offsets, with fields of every length.

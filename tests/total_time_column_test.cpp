@@ -56,6 +56,11 @@ TEST(TotalTimeColumn, EveryTotalPrintsAsTheCFormat) {
       -5000,
       3000000,
       3000001,
+      // Totals a 32-bit wrap away from the highest thousand of the other sign.
+      -2147483647,
+      2147483300,
+      2147483647,
+      -2147483647 - 1,
   };
   // And a stride through the whole range, which lands on every length of total of either sign,
   // and small steps up through negative thousands, where the magnitude falls.

@@ -24,6 +24,13 @@ TEST(TrackWalker, DeltaTimes) {
       {{0x81, 0x00}, "      128 "},
       {{0x83, 0x60}, "      480 "},
       {{0x81, 0x80, 0x00}, "    16384 "},
+      // Each side of the thousand and of the million, and zeros inside the last three digits.
+      {{0x87, 0x67}, "      999 "},
+      {{0x87, 0x68}, "     1000 "},
+      {{0x87, 0x6D}, "     1005 "},
+      {{0x86, 0x8D, 0x27}, "   100007 "},
+      {{0xBD, 0x84, 0x3F}, "   999999 "},
+      {{0xBD, 0x84, 0x40}, "  1000000 "},
       {{0xFF, 0xFF, 0xFF, 0x7F}, "268435455 "},
       // Bits carried beyond 32 are lost: five bytes of ones give all 32 bits set.
       {{0x8F, 0xFF, 0xFF, 0xFF, 0x7F}, "       -1 "},

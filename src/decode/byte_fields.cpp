@@ -1,29 +1,6 @@
 #include "decode/byte_fields.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace seqlist {
-namespace {
-
-// The field that `write` makes for `value`, caught in a padded block.
-byte_field field_of(field_writer write, int value) {
-  string_writer writer;
-  {
-    output_sink sink(writer);
-    {
-      line_cursor line(sink);
-      write(line, static_cast<byte_value>(value));
-    }
-    sink.flush();
-  }
-  byte_field field{};
-  std::memcpy(field.text, writer.text.data(), std::min(writer.text.size(), sizeof field.text));
-  field.length = writer.text.size();
-  return field;
-}
-
-}  // namespace
 
 void write_unlisted_field(output_sink& sink, const byte_field_table& table, byte_value value) {
   line_cursor field(sink);
@@ -32,7 +9,11 @@ void write_unlisted_field(output_sink& sink, const byte_field_table& table, byte
 
 byte_field_table make_byte_fields(field_writer write) {
   byte_field_table table{};
-  for (int value = 0; value < 256; ++value) table.field[value] = field_of(write, value);
+  for_each_text_written_by(
+      256, [write](line_cursor& line, int value) { write(line, static_cast<byte_value>(value)); },
+      [&table](int value, const char* text, std::size_t n) {
+        keep_padded(table.field[value].text, table.field[value].length, text, n);
+      });
   table.write = write;
   return table;
 }

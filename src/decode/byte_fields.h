@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
+#include <string>
+#include <utility>
 
 #include "scan/scan.h"
 
@@ -22,6 +25,50 @@ struct byte_field_table {
   byte_field field[256];
   field_writer write;
 };
+
+// The text that `write` makes on a line cursor of its own, for making ready-made fields.
+template <class Write>
+std::string text_written_by(Write write) {
+  string_writer writer;
+  {
+    output_sink sink(writer);
+    {
+      line_cursor line(sink);
+      write(line);
+    }
+    sink.flush();
+  }
+  return std::move(writer.text);
+}
+
+// Keeps the `n` characters at `text` in a padded block, as far as they fit, with their count.
+template <std::size_t block_size>
+void keep_padded(char (&block)[block_size], std::size_t& length, const char* text, std::size_t n) {
+  std::memcpy(block, text, n < block_size ? n : block_size);
+  length = n;
+}
+
+// Hands `take` the text that `write` makes for each value 0 to count - 1, for making tables of
+// ready-made fields at little cost: all are written line by line on one cursor and then parted
+// at the newlines, so none may hold a newline.
+template <class Write, class Take>
+void for_each_text_written_by(int count, Write write, Take take) {
+  std::string all = text_written_by([count, &write](line_cursor& line) {
+    for (int value = 0; value < count; ++value) {
+      line.start_line();
+      write(line, value);
+      line.chr('\n');
+    }
+  });
+  const char* text = all.data();
+  const char* const all_end = text + all.size();
+  for (int value = 0; value < count; ++value) {
+    auto* end =
+        static_cast<const char*>(std::memchr(text, '\n', static_cast<std::size_t>(all_end - text)));
+    take(value, text, static_cast<std::size_t>(end - text));
+    text = end + 1;
+  }
+}
 
 // Makes the table of `write`'s fields; each must fit in eight characters.
 byte_field_table make_byte_fields(field_writer write);

@@ -3,6 +3,10 @@
 // the time column to the newline. The formatters show_note to show_bend wrap them.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "decode/byte_fields.h"
 #include "scan/scan.h"
 #include "tables/note_tables.h"
@@ -22,8 +26,10 @@ inline void write_key_field(line_cursor& line, byte_value key) {
 }
 
 // " v=x%2x " with the velocity or pressure.
+constexpr char velocity_label[] = " v=x";
+constexpr std::size_t velocity_label_length = sizeof velocity_label - 1;
 inline void write_velocity_field(line_cursor& line, byte_value velocity) {
-  line.text(" v=x");
+  line.text(velocity_label);
   line.hex(velocity, 2);
   line.chr(' ');
 }
@@ -46,6 +52,22 @@ inline void write_high_field(line_cursor& line, byte_value high) {
   line.hex(high, 2);
 }
 
+// The fields of a note of each key byte as write_note makes them, with the velocity of 0, in a
+// padded block; the velocity's two digits stand at velocity_digits_at in every block, since the
+// key field of a byte has six characters.
+struct note_block {
+  char text[24];
+  std::size_t length;
+};
+using note_block_table = std::array<note_block, 256>;
+constexpr std::size_t key_field_length = 6;
+constexpr std::size_t velocity_digits_at = key_field_length + velocity_label_length;
+
+note_block_table make_note_blocks();
+
+// The blocks, made when the program starts.
+inline const note_block_table note_blocks = make_note_blocks();
+
 }  // namespace channel_voice
 
 // Each writes its event's fields after the label, reading the event's further bytes with
@@ -59,6 +81,16 @@ byte_value write_note(line_cursor& line, byte_value key, Read read) {
   show_byte_field(line, byte_fields<write_velocity_field>, velocity);
   if (key >= 0) show_byte_field(line, byte_fields<write_note_name_field>, key);
   return velocity;
+}
+
+// write_note for a key and a velocity both read already, both bytes of the file: the key's
+// block with the velocity's digits put in.
+inline void write_note_of_bytes(line_cursor& line, std::uint8_t key, std::uint8_t velocity) {
+  using namespace channel_voice;
+  const note_block& block = note_blocks[key];
+  const byte_field& velocity_field = byte_fields<write_velocity_field>.field[velocity];
+  line.padded_text_filled(block.text, block.length, velocity_digits_at,
+                          velocity_field.text + velocity_label_length, 2);
 }
 
 inline byte_value write_program(line_cursor& line, byte_value program) {

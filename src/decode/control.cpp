@@ -125,6 +125,27 @@ control_change::label_block_table control_change::make_label_blocks() {
   return all;
 }
 
+control_change::control_block_table control_change::make_control_blocks() {
+  // The field writers and the label blocks themselves, as the tables that write_control copies
+  // from may not be made yet.
+  std::array<label_block, controller_count> labels{};
+  for (int number = 0; number < controller_count; ++number) {
+    labels[number] = label_block_of(controller_layout_of(number));
+  }
+  control_block_table all{};
+  for_each_text_written_by(
+      controller_count,
+      [&labels](line_cursor& line, int number) {
+        write_number_field(line, static_cast<byte_value>(number));
+        write_value_field(line, 0);
+        line.padded_text(labels[number].text, labels[number].length);
+      },
+      [&labels, &all](int number, const char* text, std::size_t n) {
+        if (labels[number].length != 0) keep_padded(all[number].text, all[number].length, text, n);
+      });
+  return all;
+}
+
 void write_controller_label(output_sink& sink, byte_value number, byte_value value) {
   line_cursor line(sink);
   const controller_layout& layout = layout_for(number);

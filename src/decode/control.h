@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "decode/byte_fields.h"
 #include "decode/controller_labels.h"
@@ -19,8 +20,10 @@ inline void write_number_field(line_cursor& line, byte_value number) {
   line.dec(number, 3);
 }
 
+constexpr char value_label[] = " v=";
+constexpr std::size_t value_label_length = sizeof value_label - 1;
 inline void write_value_field(line_cursor& line, byte_value value) {
-  line.text(" v=");
+  line.text(value_label);
   line.dec(value, 3);
   line.chr(' ');
 }
@@ -44,6 +47,30 @@ inline const label_block& label_block_for(byte_value number) {
   return label_blocks[named ? number : controller_count];
 }
 
+// The whole line after the status label of a control change of each controller number 0 to 127
+// that has a label block, as write_control makes it, with the value of 0, in a padded block;
+// length 0 for the others. The value's digits and the blank after them stand at
+// value_digits_at in every block, since the number field of a byte has six characters.
+struct control_block {
+  char text[64];
+  std::size_t length;
+};
+using control_block_table = std::array<control_block, controller_count>;
+constexpr std::size_t number_field_length = 6;
+constexpr std::size_t value_digits_at = number_field_length + value_label_length;
+
+control_block_table make_control_blocks();
+
+// The blocks, made when the program starts.
+inline const control_block_table control_blocks = make_control_blocks();
+
+// The block of `number`, or null where it has none.
+inline const control_block* control_block_for(byte_value number) {
+  if (number < 0 || number >= controller_count) return nullptr;
+  const control_block& block = control_blocks[static_cast<std::size_t>(number)];
+  return block.length != 0 ? &block : nullptr;
+}
+
 }  // namespace control_change
 
 // The label of a controller that has no block, with its value field and annotation, on a cursor
@@ -65,6 +92,16 @@ byte_value write_control(line_cursor& line, byte_value number, Read read) {
     with_handed_over(line, [&] { write_controller_label(line.sink(), number, value); });
   }
   return value;
+}
+
+// write_control for a controller number with a block and a value already read, a byte of the
+// file: the number's block with the value's digits put in.
+inline void write_control_of_bytes(line_cursor& line, const control_change::control_block& block,
+                                   std::uint8_t value) {
+  using namespace control_change;
+  const byte_field& value_field = byte_fields<write_value_field>.field[value];
+  line.padded_text_filled(block.text, block.length, value_digits_at,
+                          value_field.text + value_label_length, 4);
 }
 
 }  // namespace seqlist

@@ -1,3 +1,6 @@
+#include <array>
+#include <cstddef>
+
 #include "decode/formatters.h"
 #include "tables/meta_labels.h"
 
@@ -8,20 +11,31 @@ namespace {
 // is kept as 0xFF), and ends them with a zero byte; later positions keep what they held.
 // Returns the last byte read, the length byte itself when there are no data.
 byte_value read_meta_data(byte_value length, byte_input& in, output_cursor& line) {
+  window_cursor window(in);
   byte_value last = length;
   for (int i = 0; i < length; ++i) {
-    last = read_track_byte(in, line);
+    last = read_track_byte(window, line);
     scan.data_buf[i] = static_cast<std::uint8_t>(last);
   }
   if (length >= 0) scan.data_buf[length] = 0;
   return last;
 }
 
+using meta_row_table = std::array<const meta_type_row*, 256>;
+
+meta_row_table make_rows_by_type() {
+  meta_row_table rows;
+  rows.fill(&other_meta_type);
+  for (const meta_type_row& row : meta_type_rows) rows[static_cast<std::size_t>(row.type)] = &row;
+  return rows;
+}
+
+// The row of each type byte, found once rather than searched for every meta event.
+const meta_row_table rows_by_type = make_rows_by_type();
+
 const meta_type_row& row_for(byte_value type) {
-  for (const meta_type_row& row : meta_type_rows) {
-    if (row.type == type) return row;
-  }
-  return other_meta_type;
+  if (type < 0 || type > 255) return other_meta_type;
+  return *rows_by_type[static_cast<std::size_t>(type)];
 }
 
 // The text written as it stands, up to the first zero byte.
@@ -33,10 +47,7 @@ void print_text(output_cursor& line, std::size_t count) {
 }
 
 void print_bytes(output_cursor& line, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) {
-    line.chr(' ');
-    line.hex(scan.data_buf[i], 2);
-  }
+  for (std::size_t i = 0; i < count; ++i) line.spaced_hex(scan.data_buf[i]);
 }
 
 // Every meta type label has eight characters.

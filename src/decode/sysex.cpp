@@ -33,11 +33,11 @@ byte_value show_message_bytes(byte_value length, byte_input& in) {
   output_cursor line(out());
   line.text(" l=");
   line.dec(length);
+  window_cursor window(in);
   byte_value last = length;
   for (int i = 0; i < length; ++i) {
-    last = read_track_byte(in, line);
-    line.chr(' ');
-    line.hex(last, 2);
+    last = read_track_byte(window, line);
+    line.spaced_hex(last);
     if (static_cast<std::size_t>(i) < data_buf_size) {
       scan.data_buf[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(last);
     }

@@ -35,6 +35,21 @@ constexpr channel_fields make_channel_fields() {
 }
 inline constexpr channel_fields channel_field = make_channel_fields();
 
+// "ch=%x " and the label, for each channel status with its label and with the running-status
+// mark "-----", each in a padded block: one fixed copy per event, found by the status less 0x80
+// that also tells whether the status is a channel status.
+inline constexpr std::size_t channel_text_length = channel_field_length + channel_label_length;
+inline constexpr int channel_status_count = 0xF0 - 0x80;
+struct channel_texts {
+  char status[channel_status_count][16];
+  char running[channel_status_count][16];
+};
+
+channel_texts make_channel_texts();
+
+// The channel texts, made when the program starts from the status labels.
+inline const channel_texts channel_text = make_channel_texts();
+
 // "%9ld " for the delta times 0 to 999, which are most of them, each in a padded block.
 inline constexpr int short_delta_count = 1000;
 inline constexpr std::size_t delta_column_length = 10;
@@ -57,6 +72,19 @@ constexpr delta_columns make_delta_columns() {
   return columns;
 }
 inline constexpr delta_columns delta_column = make_delta_columns();
+
+// The label of each system status 0xF0 to 0xFF, by its low four bits, in a padded block with its
+// length. The longest label has 16 characters.
+struct system_label_field {
+  char text[32];
+  std::size_t length;
+};
+using system_label_table = std::array<system_label_field, 16>;
+
+system_label_table make_system_label_fields();
+
+// The system labels, made when the program starts from the status labels.
+inline const system_label_table system_label_fields = make_system_label_fields();
 
 // " %s" with a percussion name, kept in a padded block with its length. The longest name has
 // 23 characters, well inside the block.

@@ -49,6 +49,9 @@ constexpr number_texts make_number_texts() {
   for (int v = 0; v < 256; ++v) {
     texts.hex_pair[v][0] = v < 16 ? ' ' : hex_digits[v >> 4];
     texts.hex_pair[v][1] = hex_digits[v & 0xF];
+    texts.spaced_hex_pair[v][0] = ' ';
+    texts.spaced_hex_pair[v][1] = texts.hex_pair[v][0];
+    texts.spaced_hex_pair[v][2] = texts.hex_pair[v][1];
   }
   for (int v = 0; v < 100; ++v) {
     texts.digit_pair[v][0] = static_cast<char>('0' + v / 10);

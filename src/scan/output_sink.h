@@ -48,6 +48,7 @@ struct write_failure {};
 // lands past the field, where the next field overwrites it, or is the blank after it.
 struct number_texts {
   char hex_pair[256][2];         // "%2x" of 0 to 255
+  char spaced_hex_pair[256][4];  // " %2x" of 0 to 255
   char digit_pair[100][2];       // "%02d" of 0 to 99
   char decimal_triple[1000][4];  // "%3d" of 0 to 999
   char digit_triple[1000][4];    // "%03d " of 0 to 999
@@ -156,6 +157,14 @@ class basic_cursor {
     std::memcpy(pos_, block, block_size);
     pos_ += length;
   }
+  // padded_text with the `part_length` bytes at `part` in place of the block's bytes from
+  // `offset` on: a ready-made field with a hole for a part that varies on its own.
+  template <std::size_t block_size>
+  void padded_text_filled(const char (&block)[block_size], std::size_t length, std::size_t offset,
+                          const char* part, std::size_t part_length) {
+    padded_text(block, length);
+    std::memcpy(pos_ - length + offset, part, part_length);
+  }
   void chr(char c) {
     room_for_small_field();
     *pos_++ = c;
@@ -200,6 +209,17 @@ class basic_cursor {
     if (pattern < 16 && width <= 1) return chr(number_text.hex_pair[pattern][1]);
     room_for(wide_room(width));
     pos_ = put_hex(pos_, pattern, width);
+  }
+  // " %2x": a blank, then hex(value, 2).
+  void spaced_hex(int value) {
+    unsigned pattern = static_cast<std::uint16_t>(value);
+    if (pattern >= 256) {
+      chr(' ');
+      return hex(value, 2);
+    }
+    room_for_small_field();
+    std::memcpy(pos_, number_text.spaced_hex_pair[pattern], 4);
+    pos_ += 3;
   }
 
  private:

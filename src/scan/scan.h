@@ -80,9 +80,10 @@ byte_value read_track_byte(byte_input& in, Cursor& line) {
   return with_handed_over(line, [&in] { return read_track_byte_counted(in); });
 }
 
-// read_track_byte for the walker, which reads through a window cursor as well: a byte inside
-// the window is then one test and one load of registers.
-inline byte_value read_track_byte(window_cursor& window, line_cursor& line) {
+// read_track_byte through a window cursor as well, as the walker and the formatters of long
+// events read: a byte inside the window is then one test and one load of registers.
+template <class Cursor>
+byte_value read_track_byte(window_cursor& window, Cursor& line) {
   if (window.has_byte()) return window.take();
   return with_handed_over(window, [&] {
     return with_handed_over(line, [&] { return read_track_byte_counted(window.input()); });

@@ -5,9 +5,12 @@
 namespace seqlist {
 
 void total_time_column::form_thousands(std::int32_t total) {
-  std::uint64_t key = keyed_magnitude(total);
-  auto magnitude = static_cast<std::uint32_t>(key);  // 2^31 for the lowest total still fits
-  thousand_ = key - magnitude % 1000;
+  // The magnitude in 32 bits: 2^31 for the lowest total still fits.
+  std::uint32_t magnitude =
+      total < 0 ? 0u - static_cast<std::uint32_t>(total) : static_cast<std::uint32_t>(total);
+  std::uint32_t thousand = magnitude - magnitude % 1000;
+  sign_mask_ = total < 0 ? -1 : 0;
+  start_ = total < 0 ? -std::int64_t{thousand} : std::int64_t{thousand};
   // "%6d" of the signed thousands, built from the right in groups of three digits, then
   // stripped of leading zeros: the thousands are at least 1, so a digit other than 0 stops it.
   char built[16];

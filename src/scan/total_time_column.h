@@ -16,9 +16,7 @@ class total_time_column {
  public:
   // Inline, so that the line's cursor stays in registers.
   void show(line_cursor& line, std::int32_t total) {
-    // The total's distance past the thousand whose text is kept: under 1000 while the
-    // thousands stay the same, which spares a division for most events.
-    std::uint64_t rest = keyed_magnitude(total) - thousand_;
+    std::uint64_t rest = rest_of(total);
     if (rest >= 1000) {
       // Between -1000 and 1000 the field has no thousands.
       if (total > -1000 && total < 1000) {
@@ -27,24 +25,28 @@ class total_time_column {
         return;
       }
       form_thousands(total);
-      rest = keyed_magnitude(total) - thousand_;
+      rest = rest_of(total);
     }
     line.padded_text(text_, length_);
     line.padded_text(number_text.digit_triple[rest], 4);
   }
 
  private:
-  // The total's magnitude, with negative totals set apart above 2^32, so that one comparison
-  // tells whether a total of either sign lies within the thousand kept.
-  static std::uint64_t keyed_magnitude(std::int32_t total) {
-    auto value = static_cast<std::uint32_t>(total);
-    return total < 0 ? (std::uint64_t{1} << 32) + (0u - value) : value;
+  // The total's distance from the thousand kept, away from zero: under 1000 while the thousands
+  // stay the same, which spares a division for most events. The mask turns the distance of a
+  // negative total around, so that one comparison serves both signs; in 64 bits, where no
+  // total lies a wrap away from the thousand kept.
+  std::uint64_t rest_of(std::int32_t total) const {
+    return static_cast<std::uint64_t>(((total - start_) ^ sign_mask_) - sign_mask_);
   }
 
+  // Keeps the thousand of `total`, which lies outside -1000 to 1000.
   void form_thousands(std::int32_t total);
 
-  // The keyed magnitude of the thousand kept; at first one that no total lies within.
-  std::uint64_t thousand_ = std::uint64_t{1} << 63;
+  // The thousand kept, as the total that starts it, and all ones for a negative one; at first
+  // one that no total lies within.
+  std::int64_t start_ = std::int64_t{1} << 62;
+  std::int64_t sign_mask_ = 0;
   std::size_t length_ = 0;
   char text_[16];  // "%6d" of the thousands kept, with the total's sign
 };

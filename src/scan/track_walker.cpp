@@ -11,15 +11,12 @@
 #include "scan/scan.h"
 #include "scan/total_time_column.h"
 #include "tables/note_tables.h"
-#include "tables/status_labels.h"
 
 namespace seqlist {
 namespace {
 
 // What the walk keeps for the track being listed.
 struct track_walk {
-  explicit track_walk(int mode) : total_mode(mode) {}
-  int total_mode;
   std::int16_t last_status = 0;
   std::uint32_t total_time = 0;  // wraps in 32 bits; printed as a signed 32-bit number
 };
@@ -62,24 +59,33 @@ void read_chunk_header(byte_input& in) {
   scan.track_bytes = 0;
 }
 
+// The reader that the formatters take: the next byte of the track through both cursors.
+auto reader(window_cursor& window, line_cursor& line) {
+  return [&window, &line] { return read_track_byte(window, line); };
+}
+
 // Reads a variable-length delta time into `delta` with `read`; false when the input ends
 // inside it.
 template <class Read>
 bool read_delta_time(Read read, std::uint32_t& delta) {
-  delta = 0;
-  byte_value byte;
-  do {
+  // A first byte below 128, as most delta times are, is the whole of it. The end of input (-1)
+  // ends the loop as such a byte does.
+  byte_value byte = read();
+  if (static_cast<std::uint16_t>(byte) < 128) {
+    delta = static_cast<std::uint32_t>(byte);
+    return true;
+  }
+  delta = static_cast<std::uint32_t>(byte & 0x7F);
+  while (byte >= 128) {
     byte = read();
-    if (byte == end_of_input) return false;
     delta = delta * 128 + static_cast<std::uint32_t>(byte & 0x7F);
-  } while (byte >= 128);
-  return true;
+  }
+  return byte != end_of_input;
 }
 
-// "ch=%x " with the status's channel index, then `label`.
-void show_channel(line_cursor& line, int status, const char* label) {
-  line.bytes(channel_field.text[status & 0x0F], channel_field_length);
-  line.bytes(label, channel_label_length);
+// "ch=%x " with the channel index, then the status label or the running-status mark.
+void show_channel(line_cursor& line, const char (&text)[16]) {
+  line.padded_text(text, channel_text_length);
 }
 
 // The percussion name of a note-on on channel index 9.
@@ -91,26 +97,48 @@ void show_percussion_name(line_cursor& line, int status, byte_value key) {
   }
 }
 
+// The fields of a note and the percussion name. A key byte with its velocity in the window is
+// written as one block, both being known before anything is written; else the velocity is read
+// between the fields, as a read past the window may print the track-end line between them.
+byte_value show_note_data(int status, byte_value key, window_cursor& window, line_cursor& line) {
+  byte_value velocity;
+  if (key >= 0 && window.has_byte()) {
+    velocity = window.take();
+    write_note_of_bytes(line, static_cast<std::uint8_t>(key), static_cast<std::uint8_t>(velocity));
+  } else {
+    velocity = write_note(line, key, reader(window, line));
+  }
+  show_percussion_name(line, status, key);
+  return velocity;
+}
+
+// The fields of a control change: as one block for a controller number that has one and its
+// value in the window, as show_note_data does.
+byte_value show_control_data(byte_value number, window_cursor& window, line_cursor& line) {
+  const control_change::control_block* block = control_change::control_block_for(number);
+  if (block != nullptr && window.has_byte()) {
+    std::uint8_t value = window.take();
+    write_control_of_bytes(line, *block, value);
+    return value;
+  }
+  return write_control(line, number, reader(window, line));
+}
+
 // The data of a channel event with its first byte, and the percussion name: the fields of the
 // formatter of its kind, on the line's own cursor. Returns the last byte read.
 byte_value show_channel_data(int status, byte_value first, window_cursor& window,
                              line_cursor& line) {
-  auto read = [&window, &line] { return read_track_byte(window, line); };
   // Notes, most of any listing, are tested for first: a jump through the table costs more.
-  if (status < 0xB0) {
-    byte_value last = write_note(line, first, read);
-    show_percussion_name(line, status, first);
-    return last;
-  }
+  if (status < 0xB0) return show_note_data(status, first, window, line);
   switch (status >> 4) {
     case 0xB:
-      return write_control(line, first, read);
+      return show_control_data(first, window, line);
     case 0xC:
       return write_program(line, first);
     case 0xD:
       return write_pressure(line, first);
     default:
-      return write_bend(line, first, read);
+      return write_bend(line, first, reader(window, line));
   }
 }
 
@@ -126,10 +154,11 @@ byte_value list_status_event(track_walk& walk, byte_value status, window_cursor&
                              line_cursor& line) {
   walk.last_status = status;
   if (is_channel_status(status)) {
-    show_channel(line, status, channel_status_labels[(status >> 4) - 8]);
+    show_channel(line, channel_text.status[status - 0x80]);
     return show_channel_data(status, read_track_byte(window, line), window, line);
   }
-  line.text(system_status_labels[status & 0x0F]);
+  const system_label_field& label = system_label_fields[status & 0x0F];
+  line.padded_text(label.text, label.length);
   event_formatter show = system_formatters[status & 0x0F];
   if (show == nullptr) return status;
   return show_system_data(show, read_track_byte(window, line), window, line);
@@ -139,7 +168,7 @@ byte_value list_status_event(track_walk& walk, byte_value status, window_cursor&
 byte_value list_running_status_event(const track_walk& walk, byte_value first,
                                      window_cursor& window, line_cursor& line) {
   if (is_channel_status(walk.last_status)) {
-    show_channel(line, walk.last_status, "-----");
+    show_channel(line, channel_text.running[walk.last_status - 0x80]);
     return show_channel_data(walk.last_status, first, window, line);
   }
   line.text("---- -----");
@@ -152,27 +181,36 @@ byte_value list_running_status_event(const track_walk& walk, byte_value first,
 }
 
 // "%9ld " with the event's delta time, or in total mode with the running total.
-void show_time(line_cursor& line, const track_walk& walk, total_time_column& column,
-               std::int32_t time) {
-  if (walk.total_mode) return column.show(line, time);
+template <bool total_mode>
+void show_time(line_cursor& line, total_time_column& column, std::int32_t time) {
+  if (total_mode) return column.show(line, time);
   if (time >= 0 && time < short_delta_count) {
     return line.padded_text(delta_column.text[time], delta_column_length);
+  }
+  if (time >= 0 && time < short_delta_count * 1000) {
+    // "%6d" of the thousands, the last six places of the thousands' own "%9ld " column, then
+    // "%03d " of the rest.
+    constexpr std::size_t thousands_length = 6;
+    line.bytes(delta_column.text[time / 1000] + delta_column_length - 1 - thousands_length,
+               thousands_length);
+    return line.padded_text(number_text.digit_triple[time % 1000], 4);
   }
   line.dec(time, 9);
   line.chr(' ');
 }
 
 // Lists one event; false when the walk is over.
+template <bool total_mode>
 bool list_event(track_walk& walk, total_time_column& column, window_cursor& window,
                 line_cursor& line) {
   line.start_line();
   std::uint32_t delta;
-  if (!read_delta_time([&window, &line] { return read_track_byte(window, line); }, delta)) {
+  if (!read_delta_time(reader(window, line), delta)) {
     return false;
   }
   walk.total_time += delta;
-  show_time(line, walk, column,
-            static_cast<std::int32_t>(walk.total_mode ? walk.total_time : delta));
+  show_time<total_mode>(line, column,
+                        static_cast<std::int32_t>(total_mode ? walk.total_time : delta));
   byte_value status = read_track_byte(window, line);
   byte_value last = status < 128 ? list_running_status_event(walk, status, window, line)
                                  : list_status_event(walk, status, window, line);
@@ -182,15 +220,22 @@ bool list_event(track_walk& walk, total_time_column& column, window_cursor& wind
 
 // Lists the track's events, reading their bytes and writing their lines each on one cursor
 // that lives as long as the track: flattened, so that both cursors and the walk stay in
-// registers. The total column keeps its own state apart, as it is formed out of line.
-[[gnu::flatten]] void list_track(byte_input& in, int total_mode) {
-  read_chunk_header(in);
-  track_walk walk(total_mode);
+// registers, and made for each time mode, so that no event tests the mode. The total column
+// keeps its own state apart, as it is formed out of line.
+template <bool total_mode>
+[[gnu::flatten]] void list_events(byte_input& in) {
+  track_walk walk;
   total_time_column column;
   window_cursor window(in);
   line_cursor line(out());
-  while (list_event(walk, column, window, line)) {
+  while (list_event<total_mode>(walk, column, window, line)) {
   }
+}
+
+void list_track(byte_input& in, int total_mode) {
+  read_chunk_header(in);
+  if (total_mode) return list_events<true>(in);
+  list_events<false>(in);
 }
 
 }  // namespace
