@@ -3,12 +3,13 @@
 // either time mode, once rebuilt with the lengths kept, must list exactly as before. Every
 // listing the default mode accepts, --standard accepts too, and the repair finds nothing to
 // change in what it writes. The general reader of every line gives what the fast reading of
-// the lines in seqlist's exact layout gives.
+// the lines in seqlist's exact layout gives, and refuses what it refuses in the same words.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "rebuild/rebuild.h"
 #include "rebuild/standard_rebuild.h"
@@ -28,15 +29,16 @@ std::string list_bytes(const std::uint8_t* data, std::size_t size, int total_mod
   return std::move(writer.text);
 }
 
-// The rebuilt file, or false when the listing was refused.
+// The rebuilt file, or false when the listing was refused, with the refusal in `refusal`.
 bool rebuild_with(const std::string& listing, seqlist::rebuild::rebuild_options options,
-                  std::vector<std::uint8_t>& file) {
+                  std::vector<std::uint8_t>& file, seqlist::rebuild::rebuild_error& refusal) {
   seqlist::memory_source source(reinterpret_cast<const std::uint8_t*>(listing.data()),
                                 listing.size());
   seqlist::rebuild::memory_store store;
   try {
     seqlist::rebuild::rebuild_listing(source, store, options);
-  } catch (const seqlist::rebuild::rebuild_error&) {
+  } catch (const seqlist::rebuild::rebuild_error& error) {
+    refusal = error;
     return false;
   }
   file = std::move(store.bytes);
@@ -44,14 +46,19 @@ bool rebuild_with(const std::string& listing, seqlist::rebuild::rebuild_options 
 }
 
 // The same, where the general reader must agree: it accepts the same listings and writes the
-// same bytes.
+// same bytes, and refuses the others at the same line for the same reason.
 bool rebuild_bytes(const std::string& listing, bool keep_lengths, std::vector<std::uint8_t>& file) {
   seqlist::rebuild::rebuild_options options;
   options.keep_lengths = keep_lengths;
-  bool accepted = rebuild_with(listing, options, file);
+  seqlist::rebuild::rebuild_error refusal{};
+  bool accepted = rebuild_with(listing, options, file, refusal);
   options.general_only = true;
   std::vector<std::uint8_t> general;
-  if (rebuild_with(listing, options, general) != accepted || (accepted && general != file)) {
+  seqlist::rebuild::rebuild_error general_refusal{};
+  if (rebuild_with(listing, options, general, general_refusal) != accepted ||
+      (accepted && general != file) ||
+      (!accepted &&
+       (general_refusal.line != refusal.line || general_refusal.message != refusal.message))) {
     std::abort();
   }
   return accepted;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "fixtures/hostile_files.h"
 #include "rebuild/rebuild.h"
@@ -108,16 +111,30 @@ TEST(RoundTrip, EveryByteChangeListsTheSame) {
   }
 }
 
-// The rebuilt file, or "refused" when the listing was.
+// The rebuilt file, or where and why the listing was refused.
 std::string rebuilt_with(const std::string& listing, rebuild::rebuild_options options) {
   memory_source source(reinterpret_cast<const std::uint8_t*>(listing.data()), listing.size());
   rebuild::memory_store store;
   try {
     rebuild::rebuild_listing(source, store, options);
-  } catch (const rebuild::rebuild_error&) {
-    return "refused";
+  } catch (const rebuild::rebuild_error& error) {
+    return "refused at line " + std::to_string(error.line) + ": " + error.message;
   }
   return hex_of(store.bytes);
+}
+
+// Expects the general reader to give what the fast reading gives for `listing`, in both length
+// modes.
+void expect_general_reader_agrees(const std::string& listing, const std::string& what) {
+  for (bool keep : {false, true}) {
+    rebuild::rebuild_options fast;
+    fast.keep_lengths = keep;
+    rebuild::rebuild_options general = fast;
+    general.general_only = true;
+    EXPECT_EQ(rebuilt_with(listing, general), rebuilt_with(listing, fast))
+        << what << (keep ? " -k" : "") << "\n"
+        << listing;
+  }
 }
 
 // Lines in seqlist's exact layout take a fast reading; the general reader of every line must
@@ -126,16 +143,129 @@ TEST(RoundTrip, TheGeneralReaderGivesWhatTheFastReadingGives) {
   for (const hostile_file& f : round_trip_inputs()) {
     for (int total_mode : {0, 1}) {
       std::string listing = "filename=x.mid\n" + list_bytes(f.file, total_mode).text;
-      for (bool keep : {false, true}) {
-        rebuild::rebuild_options fast;
-        fast.keep_lengths = keep;
-        rebuild::rebuild_options general = fast;
-        general.general_only = true;
-        EXPECT_EQ(rebuilt_with(listing, general), rebuilt_with(listing, fast))
-            << f.name << (total_mode ? " /t" : "") << (keep ? " -k" : "");
-      }
+      expect_general_reader_agrees(listing, f.name + (total_mode ? " /t" : ""));
     }
   }
+}
+
+// Lines close to seqlist's layout, as an edit or a broken file leaves them, between lines in
+// it: the fast reading takes some and leaves others to the general reader, which must write the
+// same bytes or refuse at the same line for the same reason, in both time modes.
+TEST(RoundTrip, TheGeneralReaderAgreesOnLinesNearTheLayout) {
+  const char* const lines[] = {
+      "       96 ch=0 ----- k=x3d v=x40  C#4",
+      "       96 ch=0 ----- k=x3D v=xA0  C#4",
+      "       96 ch=0 ----- k=x 5 v=x 0  F-1",
+      "       96 ch=0 ----- k=x5  v=x40  F-1",
+      "       96 ch=0 ----- k=x3d v=x4",
+      "       96 ch=0 ----- k=x3d v=x40a C#4",
+      "       96 ch=0 ----- k=x80 v=x40  C#4",
+      "       96 ch=0 nt_on k=x80 v=x40  C#4",
+      "       96 ch=1 ----- k=x3d v=x40  C#4",
+      "       96 ch=A nt_on k=x3d v=x40  C#4",
+      "       96 ch=g nt_on k=x3d v=x40  C#4",
+      "       96 ch=0  nt_on k=x3d v=x40  C#4",
+      "       96 ch=0 nt_an k=x3d v=x40  C#4",
+      "       96 ch=0 ----- k=x3d v=xffff",
+      "       96 ch=0 ----- k=x3d v=x40 \nC#4",
+      "123456789 ch=0 ----- k=x3d v=x40  C#4",
+      "2147483647 ch=0 ----- k=x3d v=x40  C#4",
+      "1       9 ch=0 ----- k=x3d v=x40  C#4",
+      "     1 96 ch=0 ----- k=x3d v=x40  C#4",
+      "      -96 ch=0 ----- k=x3d v=x40  C#4",
+      "         ch=0 ----- k=x3d v=x40  C#4",
+      "    12:34 ch=0 ----- k=x3d v=x40  C#4",
+      "      480 ch=3 n_off k=x3c v=x40  C 4",
+      "      480 ch=3 after k=x3c v=x10  C 4",
+      "        0 ch=3 pitch l=x 0 m=x40 ;bend=0",
+      "        0 ch=3 pitch l=x 0 m=x40",
+      "        0 ch=3 contc p=  7 v=100 main volum(gm)(MSB)",
+      "        0 ch=3 contc p=007 v=064 main volum(gm)(MSB)",
+      "        0 ch=3 contc p=1 7 v=100 main volum(gm)(MSB)",
+      "        0 ch=3 contc p=256 v=100 main volum(gm)(MSB)",
+      "        0 ch=3 contc p=  7 v= -1",
+      "        0 ch=3 contc p=  7 v=100\n        0 ch=3 ----- p= 10 v= 64 pan pot   (gm)(MSB)",
+      "        0 ch=3 progc p= 48 GM strings 1      LA strings 1   PCM strings 1  ",
+      "        0 ch=3 progc p= 48",
+      "        0 ch=3 progc p= 48 \n",
+      "        0 ch=3 progc p=200 ",
+      "        0 ch=3 c_prs v=48",
+      "        0 ch=3 c_prs v=048",
+      "        0 ch=3 c_prs v=255",
+      "        0 ch=3 c_prs v=256",
+      "        0 ch=3 c_prs v=4x",
+      "        0 ch=3 c_prs v=-1",
+      "        0 ch=3 c_prs v=48\n        5 ch=3 ----- v=127\n        5 ch=3 ----- v=128",
+  };
+  const std::string before = "        0 ch=0 nt_on k=x3c v=x40  C 4\n";
+  const std::string after = "        0 ch=0 ----- k=x3c v=x 0  C 4\n";
+  for (const char* line : lines) {
+    for (int total_mode : {0, 1}) {
+      std::string listing = "filename=x.mid\n" + header_listing(1, total_mode) +
+                            "track 0 data length=12\n" + before + line + "\n" + after +
+                            "---------- track 0 end\n";
+      expect_general_reader_agrees(listing, line + std::string(total_mode ? " /t" : ""));
+    }
+  }
+}
+
+// A listing written with CR LF line ends, a wrapped file's too, whose opening line then comes
+// first, rebuilds as it does with newlines.
+TEST(RoundTrip, ListingsWithCrLfLineEndsRebuildAsWithNewlines) {
+  for (const hostile_file& f : round_trip_inputs()) {
+    std::string lf = "filename=x.mid\n" + list_bytes(f.file).text;
+    if (lf.find("\nstandard MIDI file") == std::string::npos &&
+        lf.find("\nRIFF format") == std::string::npos) {
+      continue;
+    }
+    std::string crlf;
+    for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (bool keep : {false, true}) {
+      rebuild::rebuild_options options;
+      options.keep_lengths = keep;
+      EXPECT_EQ(rebuilt_with(crlf, options), rebuilt_with(lf, options))
+          << f.name << (keep ? " -k" : "");
+    }
+  }
+}
+
+// Remembers what each append handed it, so that two rebuilds can be compared call by call.
+class recording_store final : public rebuild::midi_store {
+ public:
+  bool append(const std::uint8_t* data, std::size_t n) override {
+    appends.emplace_back(data, data + n);
+    return true;
+  }
+  bool overwrite(std::int64_t offset, const std::uint8_t* data, std::size_t n) override {
+    overwrites.emplace_back(offset, std::vector<std::uint8_t>(data, data + n));
+    return true;
+  }
+  std::vector<std::vector<std::uint8_t>> appends;
+  std::vector<std::pair<std::int64_t, std::vector<std::uint8_t>>> overwrites;
+};
+
+// A run of channel lines far longer than the writer's buffer and the listing's, with delta
+// times of one to four bytes where the buffer fills: the store is handed the same bytes in the
+// same pieces by the fast reading as by the general reader.
+TEST(RoundTrip, LongRunsReachTheStoreAsTheGeneralReaderHandsThem) {
+  std::string listing = "filename=x.mid\n" + header_listing(1) + "track 0 data length=0\n" +
+                        "        0 ch=0 nt_on k=x3c v=x40  C 4\n";
+  const char* const times[] = {"        0", "      127", "      128", "    16384", "  2097152"};
+  for (int i = 0; i < 60000; ++i) {
+    listing += times[i % 5 == 0 ? i / 5 % 5 : 0];
+    listing += " ch=0 ----- k=x3c v=x40  C 4\n";
+  }
+  listing += "---------- track 0 end\n";
+  recording_store stores[2];
+  for (bool general : {false, true}) {
+    memory_source source(reinterpret_cast<const std::uint8_t*>(listing.data()), listing.size());
+    rebuild::rebuild_options options;
+    options.general_only = general;
+    rebuild::rebuild_listing(source, stores[general], options);
+  }
+  ASSERT_GT(stores[0].appends.size(), 2u);
+  EXPECT_EQ(stores[1].appends, stores[0].appends);
+  EXPECT_EQ(stores[1].overwrites, stores[0].overwrites);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "rebuild/channel_label_guess.h"
 #include "rebuild/event_kinds.h"
 #include "rebuild/track_ends.h"
 #include "tables/status_labels.h"
@@ -36,33 +37,10 @@ constexpr field_form bend_high{"m=x", true};
 
 }  // namespace
 
-// The second character tells the labels apart, but for "n_off" and "c_prs", which the first
-// does; the whole label is then compared.
+// The label that its first characters allow, compared whole.
 int channel_label_index(const char* p) {
-  int index;
-  switch (p[1]) {
-    case '_':
-      index = p[0] == 'n' ? 0 : 5;  // n_off, c_prs
-      break;
-    case 't':
-      index = 1;  // nt_on
-      break;
-    case 'f':
-      index = 2;  // after
-      break;
-    case 'o':
-      index = 3;  // contc
-      break;
-    case 'r':
-      index = 4;  // progc
-      break;
-    case 'i':
-      index = 6;  // pitch
-      break;
-    default:
-      return -1;
-  }
-  return std::memcmp(p, channel_status_labels[index], 5) == 0 ? index : -1;
+  int index = channel_label_guess(p);
+  return index >= 0 && std::memcmp(p, channel_status_labels[index], 5) == 0 ? index : -1;
 }
 
 int read_first_byte(build_context& ctx, line_reader& r, field_form form, bool running) {

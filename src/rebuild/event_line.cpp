@@ -143,42 +143,6 @@ void check_reads_past_end_of_file(const build_context& ctx, const line_reader& r
   }
 }
 
-// Takes a run of channel-message lines written as seqlist writes them, as long as the view
-// keeps enough ahead of them for whatever line comes next; false when there is none. With
-// `probed`, the probe learns where each line starts writing: a loop of its own, so that the
-// rebuild without a probe pays nothing for it line by line.
-template <bool probed>
-bool build_plain_channel_run(build_context& ctx) {
-  const char* line = ctx.in.pos();
-  const char* end = ctx.in.end();
-  const char* stop = ctx.in.at_end() ? end : end - listing_input::lookahead / 2;
-  long lines = 0;
-  while (line < stop) {
-    if constexpr (probed) ctx.watch.probe->mark(ctx.out.position(), ctx.in.line() + lines);
-    const char* next = build_plain_channel_line(ctx, line, end);
-    if (next == nullptr) break;
-    line = next;
-    ++lines;
-  }
-  if (lines == 0) return false;
-  ctx.in.advance_over_lines(line, lines);
-  return true;
-}
-
-// The run with a probe, and the mark of the line after it, which the general reader takes.
-// Kept out of line, so that the rebuild without a probe keeps its code as it was.
-[[gnu::noinline, gnu::cold]] bool build_probed_plain_channel_lines(build_context& ctx) {
-  if (build_plain_channel_run<true>(ctx)) return true;
-  ctx.watch.probe->mark(ctx.out.position(), ctx.in.line());
-  return false;
-}
-
-// One test of the probe for the run and the line after it.
-bool build_plain_channel_lines(build_context& ctx) {
-  if (__builtin_expect(ctx.watch.probe != nullptr, 0)) return build_probed_plain_channel_lines(ctx);
-  return build_plain_channel_run<false>(ctx);
-}
-
 }  // namespace
 
 bool build_event_line(build_context& ctx) {

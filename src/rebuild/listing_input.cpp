@@ -14,12 +14,14 @@ namespace {
 constexpr std::size_t capacity = 16 * listing_input::lookahead;
 
 // The first of the listing's fixed opening lines ("standard MIDI file", or "RIFF format" for a
-// wrapped file) that stands at a line start, or npos.
+// wrapped file) that stands at a line start, or npos. Once one is found, the other is looked
+// for only before it (where it cannot reach into the line found, which a newline precedes).
 std::size_t first_opening_line(std::string_view text) {
   std::size_t first = std::string_view::npos;
   for (std::string_view line : {"standard MIDI file", "RIFF format"}) {
-    for (std::size_t at = text.find(line); at != std::string_view::npos;
-         at = text.find(line, at + 1)) {
+    std::string_view before = text.substr(0, first == std::string_view::npos ? text.size() : first);
+    for (std::size_t at = before.find(line); at != std::string_view::npos;
+         at = before.find(line, at + 1)) {
       if (at == 0 || text[at - 1] == '\n') {
         first = std::min(first, at);
         break;
@@ -31,8 +33,8 @@ std::size_t first_opening_line(std::string_view text) {
 
 }  // namespace
 
-listing_input::listing_input(byte_source& source) : source_(source), buffer_(capacity) {
-  pos_ = end_ = raw_end_ = buffer_.data();
+listing_input::listing_input(byte_source& source) : source_(source), buffer_(new char[capacity]) {
+  pos_ = end_ = raw_end_ = buffer_.get();
   read_raw();
   detect_line_ends();
   translate();
@@ -50,7 +52,7 @@ void listing_input::detect_line_ends() {
 
 // Reads from the source until the buffer is full or the source has ended.
 void listing_input::read_raw() {
-  char* limit = buffer_.data() + buffer_.size();
+  char* limit = buffer_.get() + capacity;
   while (!source_done_ && raw_end_ < limit) {
     long got = source_.read(reinterpret_cast<std::uint8_t*>(raw_end_),
                             static_cast<std::size_t>(limit - raw_end_));
@@ -84,7 +86,7 @@ void listing_input::translate() {
 }
 
 void listing_input::refill() {
-  char* base = buffer_.data();
+  char* base = buffer_.get();
   std::size_t in_view = static_cast<std::size_t>(end_ - pos_);
   std::size_t raw = static_cast<std::size_t>(raw_end_ - end_);
   std::memmove(base, pos_, in_view + raw);

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "scan/byte_input.h"
 
@@ -52,8 +52,9 @@ class listing_input {
 
   byte_source& source_;
   // The bytes in view, then bytes read but not yet translated (at most a CR that may begin a
-  // line end split between two reads).
-  std::vector<char> buffer_;
+  // line end split between two reads). Left uninitialised, since only bytes read into it are
+  // ever read from it.
+  std::unique_ptr<char[]> buffer_;
   const char* pos_;
   char* end_;
   char* raw_end_;

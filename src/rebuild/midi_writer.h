@@ -57,6 +57,13 @@ class midi_writer {
     std::memcpy(buffer_ + used_, data, n);
     used_ += n;
   }
+  // Where the next byte goes in the buffer, which ends at buffer_end(): a caller may write
+  // bytes there in place, as far as the buffer goes, and hand the end of what it wrote to
+  // wrote_to().
+  std::uint8_t* next_byte() { return buffer_ + used_; }
+  const std::uint8_t* buffer_end() const { return buffer_ + capacity; }
+  // Takes the bytes written in place from next_byte() on, up to `end`.
+  void wrote_to(const std::uint8_t* end) { used_ = static_cast<std::size_t>(end - buffer_); }
   // Bytes written so far.
   std::int64_t position() const { return flushed_ + static_cast<std::int64_t>(used_); }
   // Overwrites `n` bytes written before, from `offset` on.

@@ -1,14 +1,14 @@
-// The fast way through the lines that make up most of a listing: a channel message written
-// exactly as seqlist writes it, with no track-end line inside it.
+// The fast way through the lines that make up most of a listing: channel messages written
+// exactly as seqlist writes them, with no track-end line inside them.
 #pragma once
 
 #include "rebuild/build_context.h"
 
 namespace seqlist::rebuild {
 
-// Writes the bytes of the channel message whose line starts at `line` and returns the start of
-// the next line; null when the line is not such a line (or is one that the general reader must
-// refuse), and nothing is written then.
-const char* build_plain_channel_line(build_context& ctx, const char* line, const char* end);
+// Writes the bytes of the run of such lines at the read position and moves past them; false,
+// with nothing written, when the line there is not one of them (or is one that the general
+// reader must refuse). With a probe, every line of the run is marked, and the line after it.
+bool build_plain_channel_lines(build_context& ctx);
 
 }  // namespace seqlist::rebuild
