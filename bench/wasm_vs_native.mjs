@@ -7,9 +7,11 @@
 // native programs (build/release). For each of four jobs (listing in delta and in total time,
 // rebuilding with lengths computed and kept) it times, in each round:
 //   native   the native program, as a process, writing its output to a file in SCRATCH_DIR;
-//   wasm     the module's function in this process, its result written to a file alike;
+//   wasm     the module's function in this process, from the file's bytes in memory to the
+//            result's bytes in memory (the copy out of the module's memory included);
 //   node     a whole Node process that loads the module, runs the function and writes the file.
 // "wasm/native" compares the work itself, "node/native" what a user of a Node command waits for.
+// Every output is compared with the native program's.
 import { spawnSync } from 'node:child_process';
 import { closeSync, openSync, readFileSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -53,8 +55,8 @@ function runNative(job, input, output) {
   const [program, args, { stdout }] = nativeCommand(job, input, output);
   const fd = stdout ? openSync(stdout, 'w') : null;
   const started = process.hrtime.bigint();
-  const result = spawnSync(program, args,
-                           { cwd: scratch, stdio: fd === null ? 'inherit' : ['ignore', fd, 'inherit'] });
+  const stdio = fd === null ? 'inherit' : ['ignore', fd, 'inherit'];
+  const result = spawnSync(program, args, { cwd: scratch, stdio });
   const seconds = Number(process.hrtime.bigint() - started) / 1e9;
   if (fd !== null) closeSync(fd);
   if (result.status !== 0) throw new Error(`${program} failed with status ${result.status}`);
@@ -64,8 +66,10 @@ function runNative(job, input, output) {
 function timeInProcess(job, input, output) {
   const bytes = readFileSync(input);
   const started = process.hrtime.bigint();
-  writeFileSync(output, runJob(seqlist, job, bytes));
-  return Number(process.hrtime.bigint() - started) / 1e9;
+  const result = runJob(seqlist, job, bytes);
+  const seconds = Number(process.hrtime.bigint() - started) / 1e9;
+  writeFileSync(output, result);
+  return seconds;
 }
 
 function timeNodeProcess(job, input, output) {
@@ -105,6 +109,7 @@ writeFileSync(join(scratch, 'in.mid'), readFileSync(midiPath));
 const listing = join(scratch, 'in.lst');
 writeFileSync(listing, seqlist.list(readFileSync(midiPath), { fileName: 'in.mid' }).bytes);
 console.log(`${midiPath}: ${readFileSync(midiPath).length} bytes, listing ` +
-            `${readFileSync(listing).length} bytes; medians of ${runsText} rounds, outputs identical`);
+            `${readFileSync(listing).length} bytes; medians of ${runsText} rounds, ` +
+            'outputs identical');
 for (const job of ['list', 'list-total']) measure(job, join(scratch, 'in.mid'));
 for (const job of ['build', 'build-keep']) measure(job, listing);

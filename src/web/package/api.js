@@ -92,12 +92,43 @@ export async function createApi(moduleFactory) {
     return resultBytes();
   }
 
+  // Runs `call` while the module hands its output over block by block (Module.takeOutput),
+  // copying each block at once into one buffer, which starts with room for `expected` bytes and
+  // doubles when full. Returns what the call returns and the bytes handed over.
+  function collectOutput(expected, call) {
+    let buffer = new Uint8Array(expected);
+    let used = 0;
+    m.takeOutput = (data, size) => {
+      const [from, n] = [data >>> 0, size >>> 0];
+      if (used + n > buffer.length) {
+        const grown = new Uint8Array(Math.max(2 * buffer.length, used + n));
+        grown.set(buffer.subarray(0, used));
+        buffer = grown;
+      }
+      buffer.set(m.HEAPU8.subarray(from, from + n), used);
+      used += n;
+    };
+    try {
+      const returned = call();
+      // A buffer more than half empty is given up for a copy of its bytes.
+      const kept = used * 2 < buffer.length ? buffer.slice(0, used) : buffer.subarray(0, used);
+      return [returned, kept];
+    } finally {
+      m.takeOutput = null;
+    }
+  }
+
+  // A listing of events takes about 12 bytes for each byte of the file: room for that is made
+  // at once, up to 256 MB, beyond which the buffer grows as the listing does.
+  const expectedListingSize = (fileSize) => Math.min(12 * fileSize + 4096, 256 << 20);
+
   function list(bytes, options = {}) {
     const inputs = [fileBytes(bytes), nameBytes(options.fileName)];
-    const status = withInputs(inputs, (data, size, nameData, nameSize) =>
-      m._seqlist_list(data, size, nameData, nameSize, options.total ? 1 : 0),
+    const [status, listing] = collectOutput(expectedListingSize(inputs[0].length), () =>
+      withInputs(inputs, (data, size, nameData, nameSize) =>
+        m._seqlist_list(data, size, nameData, nameSize, options.total ? 1 : 0),
+      ),
     );
-    const listing = resultBytes();
     let text;  // decoded when first asked for, which a caller of the bytes alone never pays
     return {
       bytes: listing,
