@@ -15,16 +15,6 @@ std::string shell_quote(const std::string& s) {
 
 }  // namespace
 
-const std::string& seqlist_binary() {
-  static const std::string path = SEQLIST_BINARY;
-  return path;
-}
-
-const std::string& seqbuild_binary() {
-  static const std::string path = SEQBUILD_BINARY;
-  return path;
-}
-
 int run_to_files(const std::string& program, const std::vector<std::string>& args,
                  const std::string& dir, const std::string& in, const std::string& out,
                  const std::string& err) {

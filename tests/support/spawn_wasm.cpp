@@ -36,16 +36,6 @@ EM_JS(int, node_run_to_files,
 
 }  // namespace
 
-const std::string& seqlist_binary() {
-  static const std::string path = SEQLIST_BINARY;
-  return path;
-}
-
-const std::string& seqbuild_binary() {
-  static const std::string path = SEQBUILD_BINARY;
-  return path;
-}
-
 int run_to_files(const std::string& program, const std::vector<std::string>& args,
                  const std::string& dir, const std::string& in, const std::string& out,
                  const std::string& err) {
