@@ -30,4 +30,5 @@ echo
 ctest --preset wasm -R page_browser_packages >/dev/null
 SEQLIST_PAGE=$PWD/build/wasm/page/seqlist.html SEQLIST_NATIVE_DIR=$PWD/build/release \
   SEQLIST_BROWSER_WORK=$scratch/browser \
-  node --test --test-reporter=spec tests/browser/large.test.mjs 2>&1 | grep -E "first screen|^# (pass|fail)"
+  node --test --test-reporter=tap tests/browser/large.test.mjs 2>&1 |
+  grep -E "first screen|^# (pass|fail)"
