@@ -23,12 +23,6 @@ std::string same_file_key(const std::string& name) {
   return failed ? name : key.string();
 }
 
-// Takes the changes and counts nothing: the check has them already.
-class no_changes final : public repair::finding_sink {
- public:
-  void add(repair::finding) override {}
-};
-
 }  // namespace
 
 std::vector<repair_target> repair_targets(const std::vector<std::string>& names,
@@ -61,7 +55,7 @@ std::string write_repair(rebuild::stream_passes& input, const std::string& targe
   if (output->file() == nullptr) return cant("create a file beside", target);
   rebuild::file_store store(output->file());
   rebuild::midi_writer writer(store);
-  no_changes changes;
+  repair::discard_changes changes;  // the check has them already
   try {
     repair::standardize(*input.from_start(), writer, changes);
   } catch (const rebuild::store_failure&) {

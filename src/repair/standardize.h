@@ -31,4 +31,10 @@ class discard_store final : public rebuild::midi_store {
   bool overwrite(std::int64_t, const std::uint8_t*, std::size_t) override { return true; }
 };
 
+// A sink that keeps no change, for a repair whose changes are known already or not wanted.
+class discard_changes final : public finding_sink {
+ public:
+  void add(finding) override {}
+};
+
 }  // namespace seqlist::repair

@@ -13,18 +13,6 @@
 #include "scan/byte_input.h"
 #include "web/module_state.h"
 
-namespace seqlist::web {
-namespace {
-
-// Takes the changes and keeps nothing: check() reports them.
-class no_changes final : public repair::finding_sink {
- public:
-  void add(repair::finding) override {}
-};
-
-}  // namespace
-}  // namespace seqlist::web
-
 extern "C" {
 
 // The findings of `seqcheck --json NAME` for the `size` bytes at `data`, NAME being the
@@ -50,7 +38,7 @@ EMSCRIPTEN_KEEPALIVE void seqlist_repair(const std::uint8_t* data, std::size_t s
   web::call_result& result = web::fresh_result();
   rebuild::memory_store store;
   rebuild::midi_writer writer(store);
-  web::no_changes changes;
+  repair::discard_changes changes;  // check() reports them
   memory_source in(data, size);
   repair::standardize(in, writer, changes);
   result.bytes.assign(store.bytes.begin(), store.bytes.end());
