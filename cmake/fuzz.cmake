@@ -24,6 +24,9 @@ endif()
 if(SEQLIST_FUZZ)
   target_compile_options(seqlist_core PRIVATE -fsanitize=fuzzer-no-link)
   target_compile_options(seqbuild_core PRIVATE -fsanitize=fuzzer-no-link)
+  foreach(layer writer_core strict_core repair_core)
+    target_compile_options(${layer} PRIVATE -fsanitize=fuzzer-no-link)
+  endforeach()
 endif()
 
 # seqlist_fuzz_target(NAME SOURCE LIBRARY TEST): the fuzzer NAME_fuzz, or the replay program

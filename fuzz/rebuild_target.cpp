@@ -34,7 +34,7 @@ bool rebuild_with(const std::string& listing, seqlist::rebuild::rebuild_options 
                   std::vector<std::uint8_t>& file, seqlist::rebuild::rebuild_error& refusal) {
   seqlist::memory_source source(reinterpret_cast<const std::uint8_t*>(listing.data()),
                                 listing.size());
-  seqlist::rebuild::memory_store store;
+  seqlist::writer::memory_store store;
   try {
     seqlist::rebuild::rebuild_listing(source, store, options);
   } catch (const seqlist::rebuild::rebuild_error& error) {
@@ -64,9 +64,9 @@ bool rebuild_bytes(const std::string& listing, bool keep_lengths, std::vector<st
   return accepted;
 }
 
-class no_change_allowed final : public seqlist::repair::finding_sink {
+class no_change_allowed final : public seqlist::strict::finding_sink {
  public:
-  void add(seqlist::repair::finding) override { std::abort(); }
+  void add(seqlist::strict::finding) override { std::abort(); }
 };
 
 // Rebuilds the listing with --standard, which must accept it, and checks the result.
@@ -75,7 +75,7 @@ void check_standard(const std::string& listing) {
     return std::make_unique<seqlist::memory_source>(
         reinterpret_cast<const std::uint8_t*>(listing.data()), listing.size());
   };
-  seqlist::rebuild::memory_store store;
+  seqlist::writer::memory_store store;
   try {
     seqlist::rebuild::rebuild_standard(open, store);
   } catch (const seqlist::rebuild::rebuild_error&) {
@@ -83,7 +83,7 @@ void check_standard(const std::string& listing) {
   }
   seqlist::memory_source repaired(store.bytes.data(), store.bytes.size());
   seqlist::repair::discard_store nowhere;
-  seqlist::rebuild::midi_writer out(nowhere);
+  seqlist::writer::midi_writer out(nowhere);
   no_change_allowed none;
   seqlist::repair::standardize(repaired, out, none);
 }

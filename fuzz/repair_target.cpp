@@ -10,20 +10,20 @@
 
 namespace {
 
-struct counted : seqlist::repair::finding_sink {
-  void add(seqlist::repair::finding) override { ++count; }
+struct counted : seqlist::strict::finding_sink {
+  void add(seqlist::strict::finding) override { ++count; }
   long count = 0;
 };
 
 struct repaired {
-  seqlist::rebuild::memory_store store;
+  seqlist::writer::memory_store store;
   counted changes;
 };
 
 void repair_bytes(const std::uint8_t* data, std::size_t size, repaired& result,
                   bool copy_runs = true) {
   seqlist::memory_source source(data, size);
-  seqlist::rebuild::midi_writer out(result.store);
+  seqlist::writer::midi_writer out(result.store);
   seqlist::repair::standardize_options options;
   options.copy_runs = copy_runs;
   seqlist::repair::standardize(source, out, result.changes, options);

@@ -103,39 +103,39 @@ TEST(ListingLines, EachFindingOnTheLineThatShowsIt) {
   const struct {
     const char* name;
     bytes file;
-    repair::finding_kind kind;
+    strict::finding_kind kind;
     std::string shown;  // what the finding's line holds
   } cases[] = {
-      {"track-length", testing::check_files::long_last_track(), repair::finding_kind::track_length,
+      {"track-length", testing::check_files::long_last_track(), strict::finding_kind::track_length,
        "track 1 data length=256"},
       {"no-status", testing::midi_file({{0x00, 0x4D, 0x00, 0xFF, 0x2F, 0x00}}),
-       repair::finding_kind::no_status, "running status error 4d"},
+       strict::finding_kind::no_status, "running status error 4d"},
       {"running-status", testing::check_files::running_status_after_meta(),
-       repair::finding_kind::running_status, "       96 ---- -----"},
+       strict::finding_kind::running_status, "       96 ---- -----"},
       {"key-signature",
        testing::midi_file({{0x00, 0xFF, 0x59, 0x02, 0x09, 0x00, 0x00, 0xFF, 0x2F, 0x00}}),
-       repair::finding_kind::key_signature, "t=x59 l=x 2 scale  =  9  0"},
+       strict::finding_kind::key_signature, "t=x59 l=x 2 scale  =  9  0"},
       {"system-message", testing::midi_file({concat({notes, {0x00, 0xFA}, end})}),
-       repair::finding_kind::system_message, "        0 start"},
+       strict::finding_kind::system_message, "        0 start"},
       {"foreign-chunk", concat({header(1, 2, 480), track, {'X', 'F', 'I', 'H', 0, 0, 0, 0}, track}),
-       repair::finding_kind::foreign_chunk, "XFIH"},
+       strict::finding_kind::foreign_chunk, "XFIH"},
       {"trailing-bytes", concat({header(1, 1, 480), track, {0x00, 0xFA}}),
-       repair::finding_kind::trailing_bytes, "        0 ---------- track 1 end"},
+       strict::finding_kind::trailing_bytes, "        0 ---------- track 1 end"},
       {"second-header", concat({header(1, 1, 480), track, header(1, 1, 480), track}),
-       repair::finding_kind::second_header, "       77 ---------- track 1 end"},
+       strict::finding_kind::second_header, "       77 ---------- track 1 end"},
       {"header-format", concat({header(0, 2, 480), track, track}),
-       repair::finding_kind::header_format, "format  =0"},
-      {"track-count", concat({header(1, 3, 480), track}), repair::finding_kind::track_count,
+       strict::finding_kind::header_format, "format  =0"},
+      {"track-count", concat({header(1, 3, 480), track}), strict::finding_kind::track_count,
        "track   =3"},
-      {"division", concat({header(1, 1, 0), track}), repair::finding_kind::division, "division=0"},
+      {"division", concat({header(1, 1, 0), track}), strict::finding_kind::division, "division=0"},
       {"header-length",
        concat({{'M', 'T', 'h', 'd', 0, 0, 0, 8, 0, 1, 0, 1, 1, 0xE0, 0, 0}, track}),
-       repair::finding_kind::header_length, "header length=8"},
+       strict::finding_kind::header_length, "header length=8"},
       {"end-of-track", concat({header(1, 2, 480), testing::track_chunk(notes), track}),
-       repair::finding_kind::end_of_track, "---------- track 0 end"},
-      {"riff-wrapper", riff(concat({header(1, 1, 480), track})), repair::finding_kind::riff_wrapper,
+       strict::finding_kind::end_of_track, "---------- track 0 end"},
+      {"riff-wrapper", riff(concat({header(1, 1, 480), track})), strict::finding_kind::riff_wrapper,
        "chunk size=99"},
-      {"not-midi", bytes{'n', 'o', 't', ' ', 'm', 'i', 'd', 'i'}, repair::finding_kind::not_midi,
+      {"not-midi", bytes{'n', 'o', 't', ' ', 'm', 'i', 'd', 'i'}, strict::finding_kind::not_midi,
        "seqlist:this file is not midi file"},
   };
   std::mutex lock;
@@ -154,7 +154,7 @@ TEST(ListingLines, EachFindingOnTheLineThatShowsIt) {
       EXPECT_NE(listing[static_cast<std::size_t>(found.line - 1)].find(c.shown), std::string::npos)
           << "line " << found.line << ": " << listing[static_cast<std::size_t>(found.line - 1)];
     }
-    EXPECT_TRUE(seen) << "no " << repair::kind_name(c.kind) << " finding";
+    EXPECT_TRUE(seen) << "no " << strict::kind_name(c.kind) << " finding";
   }
 }
 
@@ -164,7 +164,7 @@ std::vector<long> lines_by_rebuild(const std::string& listing, std::vector<std::
                                    bytes& rebuilt) {
   rebuild::line_probe probe(std::move(offsets));
   memory_source source(reinterpret_cast<const std::uint8_t*>(listing.data()), listing.size());
-  rebuild::memory_store store;
+  writer::memory_store store;
   rebuild::rebuild_options keep;
   keep.keep_lengths = true;
   rebuild::rebuild_listing(source, store, keep, {nullptr, &probe});
@@ -174,9 +174,9 @@ std::vector<long> lines_by_rebuild(const std::string& listing, std::vector<std::
 
 // Whether the finding concerns the bytes of one event: not an end of track added where a track
 // ends, nor a track's length, which the check places on lines of their own.
-bool of_an_event(const repair::finding& f) {
-  if (f.track < 0 || f.kind == repair::finding_kind::track_length) return false;
-  return !(f.kind == repair::finding_kind::end_of_track && f.action == "added");
+bool of_an_event(const strict::finding& f) {
+  if (f.track < 0 || f.kind == strict::finding_kind::track_length) return false;
+  return !(f.kind == strict::finding_kind::end_of_track && f.action == "added");
 }
 
 // Two ways to the same line: the check's, which lists the file and notes the line being written
@@ -208,7 +208,7 @@ TEST(ListingLines, FindingsOnTheLinesTheRebuildWritesTheirBytesFrom) {
       if (!of_an_event(f.found)) continue;
       auto at = std::lower_bound(offsets.begin(), offsets.end(), f.found.offset) - offsets.begin();
       EXPECT_EQ(f.line, lines[static_cast<std::size_t>(at)])
-          << repair::kind_name(f.found.kind) << " at offset " << f.found.offset;
+          << strict::kind_name(f.found.kind) << " at offset " << f.found.offset;
       ++compared;
     }
   }

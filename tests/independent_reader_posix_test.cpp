@@ -38,7 +38,7 @@ reader_run read_with_mido(const std::vector<std::string>& paths) {
 // file with no header).
 bool repaired_from_listing(const bytes& file, bytes& repaired) {
   std::string text = "filename=in.mid\n" + list_bytes(file).text;
-  rebuild::memory_store store;
+  writer::memory_store store;
   try {
     rebuild::rebuild_standard(
         [&text] {

@@ -83,9 +83,9 @@ done
 
 # The kinds of finding, as the repair names them: "name" with its severity in seqcheck(1), as
 # "name (severity)", and the name in seqbuild(1).
-kinds=$(grep -oE '\{"[a-z-]+", severity::[a-z]+\}' "$src/src/repair/finding.cpp" |
+kinds=$(grep -oE '\{"[a-z-]+", severity::[a-z]+\}' "$src/src/strict/finding.cpp" |
   sed 's/{"\([a-z-]*\)", severity::\([a-z]*\)}/\1 \2/')
-[ -n "$kinds" ] || fail "no kind of finding found in $src/src/repair/finding.cpp"
+[ -n "$kinds" ] || fail "no kind of finding found in $src/src/strict/finding.cpp"
 standard=$(rendered_wide "$src/man/seqbuild.1")
 while read -r kind level; do
   [ -n "$kind" ] || continue

@@ -114,7 +114,7 @@ TEST(RoundTrip, EveryByteChangeListsTheSame) {
 // The rebuilt file, or where and why the listing was refused.
 std::string rebuilt_with(const std::string& listing, rebuild::rebuild_options options) {
   memory_source source(reinterpret_cast<const std::uint8_t*>(listing.data()), listing.size());
-  rebuild::memory_store store;
+  writer::memory_store store;
   try {
     rebuild::rebuild_listing(source, store, options);
   } catch (const rebuild::rebuild_error& error) {
@@ -230,7 +230,7 @@ TEST(RoundTrip, ListingsWithCrLfLineEndsRebuildAsWithNewlines) {
 }
 
 // Remembers what each append handed it, so that two rebuilds can be compared call by call.
-class recording_store final : public rebuild::midi_store {
+class recording_store final : public writer::midi_store {
  public:
   bool append(const std::uint8_t* data, std::size_t n) override {
     appends.emplace_back(data, data + n);

@@ -17,7 +17,7 @@
 namespace seqlist::testing {
 namespace {
 
-using repair::finding_kind;
+using strict::finding_kind;
 
 struct standard_rebuilt {
   bool ok = false;
@@ -31,7 +31,7 @@ standard_rebuilt rebuild_standard(const std::string& listing) {
     return std::make_unique<memory_source>(reinterpret_cast<const std::uint8_t*>(listing.data()),
                                            listing.size());
   };
-  rebuild::memory_store store;
+  writer::memory_store store;
   standard_rebuilt result;
   try {
     result.changes = rebuild::rebuild_standard(open, store);
@@ -131,7 +131,7 @@ std::vector<standard_case> standard_cases() {
 std::string describe(const std::vector<rebuild::located_change>& changes) {
   std::string text;
   for (const rebuild::located_change& c : changes) {
-    text += std::to_string(c.line) + " " + repair::kind_name(c.change.kind) + ": " +
+    text += std::to_string(c.line) + " " + strict::kind_name(c.change.kind) + ": " +
             c.change.message + ": " + c.change.action + "\n";
   }
   return text;

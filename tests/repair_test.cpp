@@ -13,10 +13,10 @@
 namespace seqlist::testing {
 namespace {
 
-using repair::finding;
-using repair::finding_kind;
+using strict::finding;
+using strict::finding_kind;
 
-struct collected : repair::finding_sink {
+struct collected : strict::finding_sink {
   void add(finding f) override { all.push_back(std::move(f)); }
   std::vector<finding> all;
 };
@@ -28,8 +28,8 @@ struct repaired {
 
 repaired standardize_bytes(const bytes& file, repair::standardize_options options = {}) {
   memory_source source(file.data(), file.size());
-  rebuild::memory_store store;
-  rebuild::midi_writer out(store);
+  writer::memory_store store;
+  writer::midi_writer out(store);
   collected changes;
   repair::standardize(source, out, changes, options);
   std::stable_sort(changes.all.begin(), changes.all.end(),
@@ -72,8 +72,8 @@ void expect_repair(const repair_case& c) {
   ASSERT_EQ(r.changes.size(), c.changes.size());
   for (std::size_t i = 0; i < c.changes.size(); ++i) {
     SCOPED_TRACE(r.changes[i].message);
-    EXPECT_EQ(repair::kind_name(r.changes[i].kind),
-              std::string(repair::kind_name(c.changes[i].kind)));
+    EXPECT_EQ(strict::kind_name(r.changes[i].kind),
+              std::string(strict::kind_name(c.changes[i].kind)));
     EXPECT_EQ(r.changes[i].offset, c.changes[i].offset);
     EXPECT_EQ(r.changes[i].track, c.changes[i].track);
     EXPECT_FALSE(r.changes[i].message.empty());

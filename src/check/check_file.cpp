@@ -15,13 +15,13 @@ namespace seqlist::check {
 namespace {
 
 // Keeps the first findings reported and counts everything.
-class finding_tally final : public repair::finding_sink {
+class finding_tally final : public strict::finding_sink {
  public:
   finding_tally(const check_options& options, file_report& report)
       : options_(options), report_(report) {}
 
-  void add(repair::finding found) override {
-    bool error = repair::kind_severity(found.kind) == repair::severity::error;
+  void add(strict::finding found) override {
+    bool error = strict::kind_severity(found.kind) == strict::severity::error;
     if (!error && options_.errors_only) return;  // left out, counts included
     ++(error ? report_.errors : report_.warnings);
     ++report_.kinds[static_cast<std::size_t>(found.kind)];
@@ -74,7 +74,7 @@ template <class passes>
 void find_departures(passes& input, const std::string& name, file_report& report,
                      const check_options& options) {
   repair::discard_store nowhere;
-  rebuild::midi_writer writer(nowhere);
+  writer::midi_writer writer(nowhere);
   finding_tally tally(options, report);
   repair::standardize(*input.from_start(), writer, tally);
   if (input.failed()) report.problem = cant("read", name);

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "repair/finding.h"
+#include "strict/finding.h"
 
 namespace seqlist::check {
 
 struct located_finding {
   long line;  // the listing's line, from 1
-  repair::finding found;
+  strict::finding found;
 };
 
 struct check_options {
@@ -32,7 +32,7 @@ struct file_report {
   long errors = 0;                        // every error found, reported or not
   long warnings = 0;                      // every warning found, reported or not (none
                                           // under errors_only)
-  std::array<long, repair::finding_kind_count> kinds{};  // findings reported, by kind
+  std::array<long, strict::finding_kind_count> kinds{};  // findings reported, by kind
 
   bool readable() const { return problem.empty(); }
   bool standard() const { return readable() && errors == 0 && warnings == 0; }

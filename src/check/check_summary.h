@@ -6,7 +6,7 @@
 #include <string>
 
 #include "check/check_file.h"
-#include "repair/finding.h"
+#include "strict/finding.h"
 
 namespace seqlist::check {
 
@@ -25,14 +25,14 @@ class check_summary {
 
  private:
   // The kinds reported, the most frequent first and equal counts in the order of finding_kind.
-  std::array<repair::finding_kind, repair::finding_kind_count> by_frequency() const;
-  long count_of(repair::finding_kind kind) const { return kinds_[static_cast<std::size_t>(kind)]; }
+  std::array<strict::finding_kind, strict::finding_kind_count> by_frequency() const;
+  long count_of(strict::finding_kind kind) const { return kinds_[static_cast<std::size_t>(kind)]; }
 
   long files_ = 0;
   long standard_ = 0;
   long with_findings_ = 0;
   long unreadable_ = 0;
-  std::array<long, repair::finding_kind_count> kinds_{};
+  std::array<long, strict::finding_kind_count> kinds_{};
 };
 
 }  // namespace seqlist::check

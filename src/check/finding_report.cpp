@@ -58,7 +58,7 @@ bool needs_escape(unsigned char c) {
 }
 
 // "offset N, track T: MESSAGE", the track part only inside a track.
-std::string placed_message(const repair::finding& found) {
+std::string placed_message(const strict::finding& found) {
   std::string text = "offset " + std::to_string(found.offset);
   if (found.track >= 0) text += ", track " + std::to_string(found.track);
   return text + ": " + found.message;
@@ -68,12 +68,12 @@ std::string line_start(const std::string& file, long line) {
   return file + ":" + std::to_string(line) + ": ";
 }
 
-std::string kind_tag(repair::finding_kind kind) {
-  return std::string(" [") + repair::kind_name(kind) + "]\n";
+std::string kind_tag(strict::finding_kind kind) {
+  return std::string(" [") + strict::kind_name(kind) + "]\n";
 }
 
-const char* severity_of(repair::finding_kind kind) {
-  return repair::severity_name(repair::kind_severity(kind));
+const char* severity_of(strict::finding_kind kind) {
+  return strict::severity_name(strict::kind_severity(kind));
 }
 
 }  // namespace
@@ -95,13 +95,13 @@ std::string json_string(std::string_view text) {
 }
 
 std::string finding_line(const std::string& file, const located_finding& located) {
-  const repair::finding& found = located.found;
+  const strict::finding& found = located.found;
   return line_start(file, located.line) + severity_of(found.kind) + ": " + placed_message(found) +
          kind_tag(found.kind);
 }
 
 std::string repaired_line(const std::string& file, const located_finding& located) {
-  const repair::finding& found = located.found;
+  const strict::finding& found = located.found;
   return line_start(file, located.line) + "repaired: " + placed_message(found) + ": " +
          found.action + kind_tag(found.kind);
 }
@@ -112,12 +112,12 @@ std::string not_shown_line(const std::string& file, long count, const char* what
 
 std::string finding_json(const char* type, const std::string& file,
                          const located_finding& located) {
-  const repair::finding& found = located.found;
+  const strict::finding& found = located.found;
   std::string track = found.track >= 0 ? std::to_string(found.track) : "null";
   return std::string("{\"type\":\"") + type + "\",\"file\":" + json_string(file) +
          ",\"offset\":" + std::to_string(found.offset) + ",\"track\":" + track +
          ",\"line\":" + std::to_string(located.line) + ",\"severity\":\"" +
-         severity_of(found.kind) + "\",\"kind\":\"" + repair::kind_name(found.kind) +
+         severity_of(found.kind) + "\",\"kind\":\"" + strict::kind_name(found.kind) +
          "\",\"message\":" + json_string(found.message) +
          ",\"action\":" + json_string(found.action) + "}\n";
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "check/check_file.h"
-#include "repair/finding.h"
+#include "strict/finding.h"
 
 namespace seqlist::check {
 

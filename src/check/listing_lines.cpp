@@ -129,18 +129,18 @@ long filename_line_newlines(const std::string& name) {
 
 }  // namespace
 
-listed_place listed_place_of(const repair::finding& found) {
+listed_place listed_place_of(const strict::finding& found) {
   switch (found.kind) {
-    case repair::finding_kind::end_of_track:
+    case strict::finding_kind::end_of_track:
       // At the start of the end-of-track event, or where a track ends without one: the line
       // after the one that shows the byte before, which is the track-end line for a track
       // without its end.
       return {found.offset - 1, 1};
-    case repair::finding_kind::header_length:
+    case strict::finding_kind::header_length:
       return {found.offset + 4, 0};
-    case repair::finding_kind::track_count:
+    case strict::finding_kind::track_count:
       return {found.offset - 2, 1};
-    case repair::finding_kind::division:
+    case strict::finding_kind::division:
       return {found.offset - 4, 2};
     default:
       return {found.offset, 0};

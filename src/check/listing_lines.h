@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "repair/finding.h"
 #include "scan/byte_input.h"
 #include "scan/output_sink.h"
+#include "strict/finding.h"
 
 namespace seqlist::check {
 
@@ -24,7 +24,7 @@ struct listed_place {
 // ends without one, is placed on the line after the byte before it; the header chunk by its
 // length field, shown on a line of its own; and the header's format, track count and division,
 // read as one block, by the block's start and their order in it.
-listed_place listed_place_of(const repair::finding& found);
+listed_place listed_place_of(const strict::finding& found);
 
 // A byte whose read makes the listing end a track is shown on the line after the track-end line:
 // its line is counted so.

@@ -7,9 +7,9 @@
 #include <system_error>
 
 #include "check/problem_text.h"
-#include "rebuild/midi_writer.h"
 #include "rebuild/output_file.h"
 #include "repair/standardize.h"
+#include "writer/midi_writer.h"
 
 namespace seqlist::check {
 namespace {
@@ -53,12 +53,12 @@ std::string write_repair(rebuild::stream_passes& input, const std::string& targe
     output = std::make_unique<rebuild::replacement_file>(target);
   }
   if (output->file() == nullptr) return cant("create a file beside", target);
-  rebuild::file_store store(output->file());
-  rebuild::midi_writer writer(store);
+  writer::file_store store(output->file());
+  writer::midi_writer writer(store);
   repair::discard_changes changes;  // the check has them already
   try {
     repair::standardize(*input.from_start(), writer, changes);
-  } catch (const rebuild::store_failure&) {
+  } catch (const writer::store_failure&) {
     return cant("write", target);
   }
   return output->commit() ? "" : cant("write", target);

@@ -10,10 +10,15 @@
 #include "rebuild/line_reader.h"
 #include "rebuild/listing_error.h"
 #include "rebuild/listing_input.h"
-#include "rebuild/midi_writer.h"
-#include "repair/finding.h"
+#include "strict/finding.h"
+#include "writer/midi_fields.h"
+#include "writer/midi_writer.h"
 
 namespace seqlist::rebuild {
+
+using writer::midi_writer;
+using writer::put_big_endian32;
+using writer::put_variable_length;
 
 // The positions of the lister's event buffer that its exclusive decoders read.
 constexpr std::size_t named_positions = 10;
@@ -37,7 +42,7 @@ struct rebuild_options {
 // What a rebuild tells besides the file: where the changes of --standard go, and the probe that
 // learns which listing line wrote which bytes. Either may be null.
 struct rebuild_watch {
-  repair::finding_sink* changes = nullptr;
+  strict::finding_sink* changes = nullptr;
   line_marker* probe = nullptr;
 };
 
@@ -100,7 +105,7 @@ struct build_context {
   std::int64_t current_track() const { return track_open ? tracks_opened - 1 : -1; }
 
   // A change that --standard makes to what the listing shows, at `offset` in the file written.
-  void report(repair::finding_kind kind, std::int64_t offset, std::string message,
+  void report(strict::finding_kind kind, std::int64_t offset, std::string message,
               std::string action) {
     if (watch.changes == nullptr) return;
     watch.changes->add({kind, offset, current_track(), std::move(message), std::move(action)});
@@ -114,18 +119,6 @@ struct build_context {
     if (watch.probe != nullptr) watch.probe->mark(out.position(), in.line_of(r.pos()));
   }
 };
-
-// Writes `value` as a variable-length quantity: seven bits a byte, high groups first, every
-// byte but the last with its top bit set; the fewest bytes that hold it, or `length` bytes
-// when that is more, the first of them 0x80.
-void put_long_variable_length(midi_writer& out, std::uint32_t value, std::int64_t length);
-inline void put_variable_length(midi_writer& out, std::uint32_t value, std::int64_t length = 0) {
-  if (value < 0x80 && length <= 1) return out.put(static_cast<std::uint8_t>(value));
-  put_long_variable_length(out, value, length);
-}
-
-// Writes a 32-bit number, high byte first.
-void put_big_endian32(midi_writer& out, std::uint32_t value);
 
 // Takes the line of a fatal stop that ends a listing where the file could not be read further;
 // the rebuilt file ends there too.

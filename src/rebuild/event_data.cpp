@@ -10,7 +10,7 @@ namespace {
 // one. Under running status that byte would stand in status position: the status is written
 // out before it.
 [[gnu::noinline, gnu::cold]] void write_long_length(build_context& ctx, int listed, bool running) {
-  ctx.report(repair::finding_kind::long_length, ctx.out.position(),
+  ctx.report(strict::finding_kind::long_length, ctx.out.position(),
              "length " + std::to_string(listed) +
                  " listed as one byte, which the listing reads out of step",
              "written as a variable-length quantity; the music may differ from the original");

@@ -7,8 +7,8 @@
 #include "rebuild/channel_label_guess.h"
 #include "rebuild/fixed_fields.h"
 #include "rebuild/line_words.h"
-#include "rebuild/variable_length.h"
 #include "tables/status_labels.h"
+#include "writer/variable_length.h"
 
 namespace seqlist::rebuild {
 namespace {
@@ -168,7 +168,7 @@ struct run_state {
   if (delta < 0x80) {
     *bytes++ = static_cast<std::uint8_t>(delta);
   } else {
-    put_quantity_bytes(delta, [&bytes](std::uint8_t byte) { *bytes++ = byte; });
+    writer::put_quantity_bytes(delta, [&bytes](std::uint8_t byte) { *bytes++ = byte; });
   }
   if (!running) *bytes++ = static_cast<std::uint8_t>(status);
   *bytes++ = static_cast<std::uint8_t>(data.first);

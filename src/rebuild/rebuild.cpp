@@ -8,7 +8,7 @@
 
 namespace seqlist::rebuild {
 
-void rebuild_listing(byte_source& listing, midi_store& store, rebuild_options options,
+void rebuild_listing(byte_source& listing, writer::midi_store& store, rebuild_options options,
                      rebuild_watch watch) {
   listing_input in(listing);
   midi_writer out(store);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "rebuild/build_context.h"
-#include "rebuild/midi_writer.h"
 #include "scan/byte_input.h"
+#include "writer/midi_writer.h"
 
 namespace seqlist::rebuild {
 
@@ -16,9 +16,9 @@ struct rebuild_error {
 };
 
 // Reads the listing from `listing` and writes the file it lists to `store`, telling `watch`
-// what it asks for. Raises rebuild_error for a listing it cannot read and store_failure when
-// the store refuses bytes.
-void rebuild_listing(byte_source& listing, midi_store& store, rebuild_options options,
+// what it asks for. Raises rebuild_error for a listing it cannot read and writer::store_failure
+// when the store refuses bytes.
+void rebuild_listing(byte_source& listing, writer::midi_store& store, rebuild_options options,
                      rebuild_watch watch = {});
 
 }  // namespace seqlist::rebuild

@@ -32,13 +32,13 @@ std::string cant(const char* what, const std::string& name) {
 void report_changes(const run_streams& io, const std::vector<located_change>& changes) {
   for (const located_change& c : changes) {
     std::fprintf(io.err, "seqbuild:%ld: %s: %s [%s]\n", c.line, c.change.message.c_str(),
-                 c.change.action.c_str(), repair::kind_name(c.change.kind));
+                 c.change.action.c_str(), strict::kind_name(c.change.kind));
   }
 }
 
 // The --standard rebuild, which reads the listing more than once.
 int rebuild_standard_into(const build_command& command, const run_streams& io, std::FILE* listing,
-                          midi_store& store) {
+                          writer::midi_store& store) {
   stream_passes passes(listing);
   std::vector<located_change> changes =
       rebuild_standard([&passes] { return passes.from_start(); }, store);
@@ -49,7 +49,7 @@ int rebuild_standard_into(const build_command& command, const run_streams& io, s
 
 // Rebuilds into `store`; returns the exit status.
 int rebuild_into(const build_command& command, const run_streams& io, std::FILE* listing,
-                 midi_store& store) {
+                 writer::midi_store& store) {
   file_source source(listing);
   try {
     if (command.standard) return rebuild_standard_into(command, io, listing, store);
@@ -57,7 +57,7 @@ int rebuild_into(const build_command& command, const run_streams& io, std::FILE*
   } catch (const rebuild_error& error) {
     std::fprintf(io.err, "seqbuild:%ld: %s\n", error.line, error.message.c_str());
     return 1;
-  } catch (const store_failure&) {
+  } catch (const writer::store_failure&) {
     return fail(io, cant("write", command.output));
   }
   if (std::ferror(listing)) return fail(io, cant("read", command.listing));
@@ -65,7 +65,7 @@ int rebuild_into(const build_command& command, const run_streams& io, std::FILE*
 }
 
 // Writes the whole file to a stream that cannot seek back; false on failure.
-bool write_all(const memory_store& store, std::FILE* out) {
+bool write_all(const writer::memory_store& store, std::FILE* out) {
   return std::fwrite(store.bytes.data(), 1, store.bytes.size(), out) == store.bytes.size() &&
          std::fflush(out) == 0;
 }
@@ -75,7 +75,7 @@ int rebuild_to_stdout(const build_command& command, const run_streams& io, std::
     std::fprintf(io.err, "seqbuild: will not write a MIDI file to a terminal\n");
     return 2;
   }
-  memory_store store;
+  writer::memory_store store;
   int status = rebuild_into(command, io, listing, store);
   if (status != 0) return status;
   set_binary(io.out);
@@ -85,7 +85,7 @@ int rebuild_to_stdout(const build_command& command, const run_streams& io, std::
 // A device or a pipe is opened and written once the whole file is ready, never replaced.
 int rebuild_to_special_file(const build_command& command, const run_streams& io,
                             std::FILE* listing) {
-  memory_store store;
+  writer::memory_store store;
   int status = rebuild_into(command, io, listing, store);
   if (status != 0) return status;
   std::FILE* out = std::fopen(command.output.c_str(), "wb");
@@ -98,7 +98,7 @@ int rebuild_to_special_file(const build_command& command, const run_streams& io,
 int rebuild_to_file(const build_command& command, const run_streams& io, std::FILE* listing) {
   replacement_file output(command.output);
   if (output.file() == nullptr) return fail(io, cant("create a file beside", command.output));
-  file_store store(output.file());
+  writer::file_store store(output.file());
   int status = rebuild_into(command, io, listing, store);
   if (status != 0) return status;
   if (!output.commit()) return fail(io, cant("write", command.output));

@@ -9,23 +9,23 @@
 namespace seqlist::rebuild {
 namespace {
 
-class collected_changes final : public repair::finding_sink {
+class collected_changes final : public strict::finding_sink {
  public:
-  void add(repair::finding f) override { all.push_back(std::move(f)); }
-  std::vector<repair::finding> all;
+  void add(strict::finding f) override { all.push_back(std::move(f)); }
+  std::vector<strict::finding> all;
 };
 
 // Counts the errors among the findings, ignoring the rest.
-class error_count final : public repair::finding_sink {
+class error_count final : public strict::finding_sink {
  public:
-  void add(repair::finding f) override {
-    errors += repair::kind_severity(f.kind) == repair::severity::error;
+  void add(strict::finding f) override {
+    errors += strict::kind_severity(f.kind) == strict::severity::error;
   }
   long errors = 0;
 };
 
 struct built_listing {
-  memory_store file;
+  writer::memory_store file;
   collected_changes changes;
 };
 
@@ -34,7 +34,8 @@ void build_once(const listing_opener& open_listing, rebuild_options options, bui
   rebuild_listing(*listing, built.file, options, {&built.changes, nullptr});
 }
 
-void standardize_into(const memory_store& file, midi_store& store, repair::finding_sink& sink) {
+void standardize_into(const writer::memory_store& file, writer::midi_store& store,
+                      strict::finding_sink& sink) {
   memory_source in(file.bytes.data(), file.bytes.size());
   midi_writer out(store);
   // The listing shows only the low byte of the header's track count.
@@ -42,28 +43,28 @@ void standardize_into(const memory_store& file, midi_store& store, repair::findi
 }
 
 // True when the file reads as a Standard MIDI File without an error.
-bool reads_without_error(const memory_store& file) {
+bool reads_without_error(const writer::memory_store& file) {
   repair::discard_store nowhere;
   error_count found;
   standardize_into(file, nowhere, found);
   return found.errors == 0;
 }
 
-bool rewrote_long_length(const std::vector<repair::finding>& changes) {
-  return std::any_of(changes.begin(), changes.end(), [](const repair::finding& f) {
-    return f.kind == repair::finding_kind::long_length;
+bool rewrote_long_length(const std::vector<strict::finding>& changes) {
+  return std::any_of(changes.begin(), changes.end(), [](const strict::finding& f) {
+    return f.kind == strict::finding_kind::long_length;
   });
 }
 
 // Rebuilds the listing once more with a probe, to find the line that wrote each change's offset.
 std::vector<located_change> place_on_lines(const listing_opener& open_listing,
                                            rebuild_options options,
-                                           std::vector<repair::finding> changes) {
+                                           std::vector<strict::finding> changes) {
   std::stable_sort(
       changes.begin(), changes.end(),
-      [](const repair::finding& a, const repair::finding& b) { return a.offset < b.offset; });
+      [](const strict::finding& a, const strict::finding& b) { return a.offset < b.offset; });
   std::vector<std::int64_t> offsets;
-  for (const repair::finding& f : changes) offsets.push_back(f.offset);
+  for (const strict::finding& f : changes) offsets.push_back(f.offset);
   offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
   line_probe probe(offsets);
   repair::discard_store nowhere;
@@ -71,7 +72,7 @@ std::vector<located_change> place_on_lines(const listing_opener& open_listing,
   rebuild_listing(*listing, nowhere, options, {nullptr, &probe});
   const std::vector<long>& lines = probe.lines();
   std::vector<located_change> placed;
-  for (repair::finding& f : changes) {
+  for (strict::finding& f : changes) {
     auto at = std::lower_bound(offsets.begin(), offsets.end(), f.offset) - offsets.begin();
     placed.push_back({lines[static_cast<std::size_t>(at)], std::move(f)});
   }
@@ -88,7 +89,7 @@ std::vector<located_change> place_on_lines(const listing_opener& open_listing,
 // the file may be one whose lengths are variable-length quantities that the listing read out
 // of step: when the file, with those bytes as listed, reads without an error, it is taken so.
 std::vector<located_change> rebuild_standard(const listing_opener& open_listing,
-                                             midi_store& store) {
+                                             writer::midi_store& store) {
   rebuild_options options;
   options.standard = true;
   built_listing built;
@@ -103,7 +104,7 @@ std::vector<located_change> rebuild_standard(const listing_opener& open_listing,
       built = std::move(kept);
     }
   }
-  std::vector<repair::finding> changes = std::move(built.changes.all);
+  std::vector<strict::finding> changes = std::move(built.changes.all);
   collected_changes repairs;
   standardize_into(built.file, store, repairs);
   if (changes.empty() && repairs.all.empty()) return {};

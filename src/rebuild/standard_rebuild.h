@@ -6,16 +6,16 @@
 #include <memory>
 #include <vector>
 
-#include "rebuild/midi_writer.h"
-#include "repair/finding.h"
 #include "scan/byte_input.h"
+#include "strict/finding.h"
+#include "writer/midi_writer.h"
 
 namespace seqlist::rebuild {
 
 // A change the repair made, with the listing line (from 1) that shows what it concerns.
 struct located_change {
   long line;
-  repair::finding change;
+  strict::finding change;
 };
 
 // Opens the listing from its start; called once, again when the listing shows a length of 128
@@ -25,7 +25,8 @@ using listing_opener = std::function<std::unique_ptr<byte_source>()>;
 
 // Rebuilds the listing as a Standard MIDI File into `store` and returns the changes, in the
 // order of their lines. Refuses no listing that rebuild_listing accepts; raises rebuild_error
-// for one it refuses, and store_failure when the store refuses bytes.
-std::vector<located_change> rebuild_standard(const listing_opener& open_listing, midi_store& store);
+// for one it refuses, and writer::store_failure when the store refuses bytes.
+std::vector<located_change> rebuild_standard(const listing_opener& open_listing,
+                                             writer::midi_store& store);
 
 }  // namespace seqlist::rebuild

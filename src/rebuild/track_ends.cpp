@@ -76,7 +76,7 @@ void close_last_track_as_listed(build_context& ctx, read_point where, const char
 // Under --standard: the track holds other bytes than its listed length counts, those that
 // --standard added aside.
 void report_track_length(build_context& ctx, std::int64_t length) {
-  ctx.report(repair::finding_kind::track_length, ctx.length_field_at - 4,
+  ctx.report(strict::finding_kind::track_length, ctx.length_field_at - 4,
              "track " + std::to_string(ctx.current_track()) + " declares " +
                  std::to_string(ctx.declared_length) + " bytes, holds " +
                  std::to_string(length - ctx.bytes_added),

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "rebuild/build_context.h"
 #include "repair/message_text.h"
 #include "repair/track_repair.h"
+#include "writer/midi_fields.h"
 
 namespace seqlist::repair {
 namespace {
@@ -35,7 +35,7 @@ struct file_layout {
 
 class file_repairer {
  public:
-  file_repairer(byte_source& source, rebuild::midi_writer& out, finding_sink& changes,
+  file_repairer(byte_source& source, writer::midi_writer& out, finding_sink& changes,
                 standardize_options options)
       : in_(source), out_(out), changes_(changes), options_(options) {}
 
@@ -196,7 +196,7 @@ class file_repairer {
   void write_track(std::int64_t offset, std::uint32_t declared) {
     out_.put(reinterpret_cast<const std::uint8_t*>("MTrk"), 4);
     std::int64_t length_at = out_.position();
-    rebuild::put_big_endian32(out_, 0);  // filled in once the track is written
+    writer::put_big_endian32(out_, 0);  // filled in once the track is written
     repair_track(in_, track_place{tracks_written_, offset, declared}, out_, changes_,
                  options_.copy_runs);
     patch32(length_at, static_cast<std::uint32_t>(out_.position() - length_at - 4), false);
@@ -278,7 +278,7 @@ class file_repairer {
   }
 
   counted_input in_;
-  rebuild::midi_writer& out_;
+  writer::midi_writer& out_;
   finding_sink& changes_;
   standardize_options options_;
   file_layout layout_;
@@ -287,7 +287,7 @@ class file_repairer {
 
 }  // namespace
 
-void standardize(byte_source& in, rebuild::midi_writer& out, finding_sink& changes,
+void standardize(byte_source& in, writer::midi_writer& out, finding_sink& changes,
                  standardize_options options) {
   file_repairer(in, out, changes, options).run();
 }

@@ -2,16 +2,20 @@
 // writes it as a Standard MIDI File that every reader opens, reporting each change.
 #pragma once
 
-#include "rebuild/midi_writer.h"
-#include "repair/finding.h"
 #include "scan/byte_input.h"
+#include "strict/finding.h"
+#include "writer/midi_writer.h"
 
 namespace seqlist::repair {
+
+using strict::finding;
+using strict::finding_kind;
+using strict::finding_sink;
 
 // Reads the file from `in`, writes its standard form to `out` (flushed) and reports every
 // change to `changes`, each with its offset in the input (those of the header come last). A
 // standard file is written back byte for byte with no report, and its standard form is standard.
-// Raises rebuild::store_failure when the store refuses bytes, and fails like the source otherwise:
+// Raises writer::store_failure when the store refuses bytes, and fails like the source otherwise:
 // a failing source is read as the end of the file.
 struct standardize_options {
   // The header's track count is known only by its low byte, as from a listing, which shows no
@@ -21,11 +25,11 @@ struct standardize_options {
   // takes the general reading, which must write the same: the tests compare the two.
   bool copy_runs = true;
 };
-void standardize(byte_source& in, rebuild::midi_writer& out, finding_sink& changes,
+void standardize(byte_source& in, writer::midi_writer& out, finding_sink& changes,
                  standardize_options options = {});
 
 // A store that keeps nothing, for a check that only wants the findings.
-class discard_store final : public rebuild::midi_store {
+class discard_store final : public writer::midi_store {
  public:
   bool append(const std::uint8_t*, std::size_t) override { return true; }
   bool overwrite(std::int64_t, const std::uint8_t*, std::size_t) override { return true; }

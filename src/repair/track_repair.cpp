@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "rebuild/build_context.h"
 #include "repair/exclusive_repair.h"
 #include "repair/message_text.h"
+#include "writer/midi_fields.h"
 
 namespace seqlist::repair {
 namespace {
@@ -129,7 +129,7 @@ struct open_message {
 
 class track_repairer {
  public:
-  track_repairer(counted_input& in, const track_place& track, rebuild::midi_writer& out,
+  track_repairer(counted_input& in, const track_place& track, writer::midi_writer& out,
                  finding_sink& changes, bool copy_runs)
       : track_(track), bytes_(in, track), out_(out), changes_(changes), copy_runs_(copy_runs) {}
 
@@ -260,7 +260,7 @@ class track_repairer {
   // standard file keeps its bytes), else in the fewest.
   void put_delta(std::uint64_t total, std::uint32_t own, std::int64_t length) {
     std::uint32_t value = held_delta(total, true);
-    rebuild::put_variable_length(out_, value, value == total && total == own ? length : 0);
+    writer::put_variable_length(out_, value, value == total && total == own ? length : 0);
   }
 
   void drop(std::uint32_t delta) { carried_ += delta; }
@@ -324,8 +324,8 @@ class track_repairer {
     out_.put(0xFF);
     out_.put(type);
     bool kept = data_.size() == length.value;  // else cut to its size: its length in the fewest
-    rebuild::put_variable_length(out_, static_cast<std::uint32_t>(data_.size()),
-                                 kept ? length.length : 0);
+    writer::put_variable_length(out_, static_cast<std::uint32_t>(data_.size()),
+                                kept ? length.length : 0);
     out_.put(data_.data(), data_.size());
     written_status_ = 0;
   }
@@ -420,10 +420,10 @@ class track_repairer {
              "Roland checksum " + hex2(wrong) + ", not " + hex2(right),
              "written as " + hex2(right));
     }
-    rebuild::put_variable_length(out_, message_.delta, message_.delta_bytes);
+    writer::put_variable_length(out_, message_.delta, message_.delta_bytes);
     out_.put(0xF0);
-    rebuild::put_variable_length(out_, static_cast<std::uint32_t>(message_.bytes.size()),
-                                 message_.length_bytes);
+    writer::put_variable_length(out_, static_cast<std::uint32_t>(message_.bytes.size()),
+                                message_.length_bytes);
     out_.put(message_.bytes.data(), message_.bytes.size());
     written_status_ = 0;
   }
@@ -441,14 +441,14 @@ class track_repairer {
              "added");
     }
     std::uint32_t value = held_delta(delta, true);
-    rebuild::put_variable_length(out_, value, value == delta ? length : 0);
+    writer::put_variable_length(out_, value, value == delta ? length : 0);
     const std::uint8_t end[3] = {0xFF, end_of_track_type, 0};
     out_.put(end, 3);
   }
 
   const track_place& track_;
   track_bytes bytes_;
-  rebuild::midi_writer& out_;
+  writer::midi_writer& out_;
   finding_sink& changes_;
   bool copy_runs_;
   std::int64_t event_offset_ = 0;
@@ -465,7 +465,7 @@ class track_repairer {
 
 }  // namespace
 
-void repair_track(counted_input& in, const track_place& track, rebuild::midi_writer& out,
+void repair_track(counted_input& in, const track_place& track, writer::midi_writer& out,
                   finding_sink& changes, bool copy_runs) {
   track_repairer(in, track, out, changes, copy_runs).run();
 }

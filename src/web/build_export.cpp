@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "rebuild/midi_writer.h"
 #include "rebuild/newline_count.h"
 #include "rebuild/rebuild.h"
 #include "rebuild/standard_rebuild.h"
 #include "scan/byte_input.h"
 #include "web/line_spans.h"
 #include "web/module_state.h"
+#include "writer/midi_writer.h"
 
 namespace seqlist::web {
 namespace {
@@ -34,7 +34,7 @@ long line_count(const char* listing, std::size_t size) {
 }
 
 // `seqbuild --standard`: the listing rebuilt and repaired into a Standard MIDI File.
-void build_standard(const std::uint8_t* listing, std::size_t size, rebuild::midi_store& store) {
+void build_standard(const std::uint8_t* listing, std::size_t size, writer::midi_store& store) {
   rebuild::rebuild_standard(
       [listing, size] { return std::make_unique<memory_source>(listing, size); }, store);
 }
@@ -51,7 +51,7 @@ EMSCRIPTEN_KEEPALIVE int seqlist_build(const std::uint8_t* data, std::size_t siz
                                        int standard) {
   using namespace seqlist;
   web::call_result& result = web::fresh_result();
-  rebuild::memory_store store;
+  writer::memory_store store;
   try {
     if (standard) {
       web::build_standard(data, size, store);
@@ -72,7 +72,7 @@ EMSCRIPTEN_KEEPALIVE int seqlist_line_spans(const std::uint8_t* data, std::size_
                                             int keep_lengths) {
   using namespace seqlist;
   web::call_result& result = web::fresh_result();
-  rebuild::memory_store store;
+  writer::memory_store store;
   web::line_start_recorder recorder;
   try {
     memory_source listing(data, size);

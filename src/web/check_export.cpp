@@ -8,10 +8,10 @@
 
 #include "check/check_file.h"
 #include "check/finding_report.h"
-#include "rebuild/midi_writer.h"
 #include "repair/standardize.h"
 #include "scan/byte_input.h"
 #include "web/module_state.h"
+#include "writer/midi_writer.h"
 
 extern "C" {
 
@@ -36,8 +36,8 @@ EMSCRIPTEN_KEEPALIVE long seqlist_check(const std::uint8_t* data, std::size_t si
 EMSCRIPTEN_KEEPALIVE void seqlist_repair(const std::uint8_t* data, std::size_t size) {
   using namespace seqlist;
   web::call_result& result = web::fresh_result();
-  rebuild::memory_store store;
-  rebuild::midi_writer writer(store);
+  writer::memory_store store;
+  writer::midi_writer writer(store);
   repair::discard_changes changes;  // check() reports them
   memory_source in(data, size);
   repair::standardize(in, writer, changes);

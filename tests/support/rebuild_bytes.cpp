@@ -7,7 +7,7 @@ namespace seqlist::testing {
 
 rebuilt rebuild_listing(const std::string& listing, bool keep_lengths) {
   memory_source source(reinterpret_cast<const std::uint8_t*>(listing.data()), listing.size());
-  rebuild::memory_store store;
+  writer::memory_store store;
   rebuilt result;
   try {
     rebuild::rebuild_listing(source, store, rebuild::rebuild_options{keep_lengths});

@@ -1,7 +1,8 @@
-#include "rebuild/build_context.h"
-#include "rebuild/variable_length.h"
+#include "writer/midi_fields.h"
 
-namespace seqlist::rebuild {
+#include "writer/variable_length.h"
+
+namespace seqlist::writer {
 
 void put_long_variable_length(midi_writer& out, std::uint32_t value, std::int64_t length) {
   for (std::int64_t n = quantity_size(value); n < length; ++n) out.put(0x80);
@@ -12,4 +13,4 @@ void put_big_endian32(midi_writer& out, std::uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out.put(static_cast<std::uint8_t>(value >> shift));
 }
 
-}  // namespace seqlist::rebuild
+}  // namespace seqlist::writer

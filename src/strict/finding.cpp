@@ -1,6 +1,6 @@
-#include "repair/finding.h"
+#include "strict/finding.h"
 
-namespace seqlist::repair {
+namespace seqlist::strict {
 namespace {
 
 struct kind_entry {
@@ -34,4 +34,4 @@ severity kind_severity(finding_kind kind) {
   return kinds[static_cast<int>(kind)].level;
 }
 
-}  // namespace seqlist::repair
+}  // namespace seqlist::strict

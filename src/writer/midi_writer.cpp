@@ -1,10 +1,10 @@
-#include "rebuild/midi_writer.h"
+#include "writer/midi_writer.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 
-namespace seqlist::rebuild {
+namespace seqlist::writer {
 
 bool file_store::append(const std::uint8_t* data, std::size_t n) {
   return std::fwrite(data, 1, n, file_) == n;
@@ -62,4 +62,4 @@ void midi_writer::patch(std::int64_t offset, const std::uint8_t* data, std::size
   std::memcpy(buffer_ + (offset - flushed_), data, n);
 }
 
-}  // namespace seqlist::rebuild
+}  // namespace seqlist::writer

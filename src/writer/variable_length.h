@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace seqlist::rebuild {
+namespace seqlist::writer {
 
 // The fewest bytes that hold `value`.
 inline int quantity_size(std::uint32_t value) {
@@ -22,4 +22,4 @@ void put_quantity_bytes(std::uint32_t value, Put put) {
   put(static_cast<std::uint8_t>(value & 0x7F));
 }
 
-}  // namespace seqlist::rebuild
+}  // namespace seqlist::writer

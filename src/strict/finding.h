@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace seqlist::repair {
+namespace seqlist::strict {
 
 // An error is a file that common readers refuse or misread; a warning one that they accept but
 // that is not standard, or that a device ignores.
@@ -65,4 +65,4 @@ class finding_sink {
   virtual void add(finding f) = 0;
 };
 
-}  // namespace seqlist::repair
+}  // namespace seqlist::strict

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-namespace seqlist::rebuild {
+namespace seqlist::writer {
 
 class midi_store {
  public:
@@ -81,4 +81,4 @@ class midi_writer {
   std::uint8_t buffer_[capacity];
 };
 
-}  // namespace seqlist::rebuild
+}  // namespace seqlist::writer
