@@ -56,6 +56,9 @@ struct finding {
   std::string message;
   // What the repair does about it ("length written as 100").
   std::string action;
+  // Inside a track, the tick it sits at from the track's start: the delta times read up to it
+  // summed as read, its own included; -1 outside any track.
+  std::int64_t tick = -1;
 };
 
 // Takes the findings one at a time, in the order of their offsets.
