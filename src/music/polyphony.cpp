@@ -1,0 +1,57 @@
+#include "music/polyphony.h"
+
+#include <algorithm>
+
+namespace seqlist::music {
+
+void polyphony_count::at(std::uint64_t tick) {
+  if (tick == tick_) return;
+  close_tick();
+  tick_ = tick;
+}
+
+void polyphony_count::note_on(std::int64_t track, std::int64_t offset) {
+  ++sounding_;
+  last_track_ = track;
+  last_offset_ = offset;
+}
+
+void polyphony_count::note_off(bool same_tick) {
+  if (sounding_ > 0) --sounding_;
+  if (same_tick) ++transient_;
+}
+
+void polyphony_count::hit(std::int64_t track, std::int64_t offset) {
+  ++transient_;
+  last_track_ = track;
+  last_offset_ = offset;
+}
+
+void polyphony_count::finish() {
+  close_tick();
+  if (open_) {
+    stretch_.end = tick_;
+    open_ = false;
+    listener_->over_limit(stretch_);
+  }
+}
+
+void polyphony_count::close_tick() {
+  std::size_t at_once = sounding_ + transient_;
+  transient_ = 0;
+  peak_ = std::max(peak_, at_once);
+  if (limit_ == 0 || listener_ == nullptr) return;
+  if (!open_ && at_once > limit_) {
+    open_ = true;
+    stretch_ = {tick_, tick_, at_once, last_track_, last_offset_};
+  }
+  if (!open_) return;
+  stretch_.most = std::max(stretch_.most, at_once);
+  if (sounding_ <= limit_) {
+    stretch_.end = tick_;
+    open_ = false;
+    listener_->over_limit(stretch_);
+  }
+}
+
+}  // namespace seqlist::music

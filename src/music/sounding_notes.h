@@ -1,0 +1,59 @@
+// The notes that sound at a point of the song, by channel and key, each with the track and
+// tick of its note-on. A note-off releases the earliest sounding note of its channel and key,
+// whichever track it is in.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace seqlist::music {
+
+struct sounding_note {
+  std::int64_t track;
+  std::uint64_t tick;
+  std::int64_t offset;
+};
+
+class sounding_notes {
+ public:
+  // The earliest note sounding on `channel` and `key`, if any.
+  const sounding_note* earliest(unsigned channel, unsigned key) const;
+  void start(unsigned channel, unsigned key, const sounding_note& note);
+  // Releases the earliest note of `channel` and `key`; none when none sounds.
+  std::optional<sounding_note> release(unsigned channel, unsigned key);
+  // Releases every note of `track`, calling each(channel, key, note) in the order of channel
+  // and key.
+  template <class each_note>
+  void release_track(std::int64_t track, each_note each);
+  std::size_t count() const { return count_; }
+
+ private:
+  static std::size_t slot(unsigned channel, unsigned key) {
+    return (channel & 15) * 128 + (key & 127);
+  }
+
+  std::array<std::vector<sounding_note>, 16 * 128> keys_;
+  std::size_t count_ = 0;
+};
+
+template <class each_note>
+void sounding_notes::release_track(std::int64_t track, each_note each) {
+  if (count_ == 0) return;
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    std::vector<sounding_note>& notes = keys_[i];
+    for (std::size_t n = 0; n < notes.size();) {
+      if (notes[n].track != track) {
+        ++n;
+        continue;
+      }
+      each(static_cast<unsigned>(i / 128), static_cast<unsigned>(i % 128), notes[n]);
+      notes.erase(notes.begin() + static_cast<std::ptrdiff_t>(n));
+      --count_;
+    }
+  }
+}
+
+}  // namespace seqlist::music
