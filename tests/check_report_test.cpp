@@ -48,6 +48,11 @@ TEST(CheckReport, TextLinesAndSummary) {
   EXPECT_EQ(result.status, 1);
 }
 
+// The file record's music members before the music is read.
+#define NO_MUSIC                                                                          \
+  "\"module\":null,\"duration\":null,\"notes\":null,\"polyphony\":null,\"bpm_min\":null," \
+  "\"bpm_max\":null"
+
 TEST(CheckReport, JsonLines) {
   write_scratch_file("std.mid", testing::check_files::standard());
   write_scratch_file("rs.mid", testing::check_files::running_status_after_meta());
@@ -55,13 +60,15 @@ TEST(CheckReport, JsonLines) {
   EXPECT_EQ(
       result.out,
       as_written("{\"type\":\"file\",\"file\":\"std.mid\",\"errors\":0,\"warnings\":0,"
-                 "\"standard\":true,\"not_shown\":0}\n"
+                 "\"standard\":true,\"not_shown\":0," NO_MUSIC "}\n"
                  "{\"type\":\"finding\",\"file\":\"rs.mid\",\"offset\":31,\"track\":0,\"line\":13,"
-                 "\"severity\":\"warning\",\"kind\":\"running-status\",\"message\":\"running "
+                 "\"tick\":null,\"bar\":null,\"beat\":null,\"beat_tick\":null,\"seconds\":null,"
+                 "\"track_name\":null,\"severity\":\"warning\",\"kind\":\"running-status\","
+                 "\"message\":\"running "
                  "status 90 continued after a meta or exclusive event\",\"action\":\"status "
                  "written out\"}\n"
                  "{\"type\":\"file\",\"file\":\"rs.mid\",\"errors\":0,\"warnings\":1,"
-                 "\"standard\":false,\"not_shown\":0}\n"
+                 "\"standard\":false,\"not_shown\":0," NO_MUSIC "}\n"
                  "{\"type\":\"summary\",\"files\":2,\"standard\":1,\"with_findings\":1,"
                  "\"unreadable\":0,\"kinds\":{\"running-status\":1}}\n"));
   EXPECT_EQ(result.status, 1);
@@ -82,7 +89,7 @@ TEST(CheckReport, FindingsPastTheFirstThousandAreCounted) {
             std::string::npos);
   EXPECT_NE(text.out.find(as_written("system-message: 1200 (error)\n")), std::string::npos);
   testing::command_result json = run_seqcheck({"--json", "many.mid"});
-  EXPECT_NE(json.out.find("\"errors\":1200,\"warnings\":0,\"standard\":false,\"not_shown\":200}"),
+  EXPECT_NE(json.out.find("\"errors\":1200,\"warnings\":0,\"standard\":false,\"not_shown\":200,"),
             std::string::npos);
 }
 

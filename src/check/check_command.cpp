@@ -9,10 +9,16 @@ const char check_usage[] =
     "usage: seqcheck [options] FILE...\n"
     "Reports every departure from the Standard MIDI File format in the files given; a folder\n"
     "is searched for .mid, .midi, .rmi and .kar files. Each finding is a line\n"
-    "FILE:LINE: SEVERITY: offset N, track T: MESSAGE [KIND], LINE being the line of seqlist's\n"
-    "listing that shows it. Exit status: 0 when every file is standard, 1 when one is not,\n"
-    "2 when a file cannot be read or written or the command line is wrong.\n"
+    "FILE:LINE: SEVERITY: offset N, track T \"NAME\", bar B:B:TTT (M:SS.mmm): MESSAGE [KIND],\n"
+    "LINE being the line of seqlist's listing that shows it. Exit status: 0 when every file is\n"
+    "standard, 1 when one is not, 2 when a file cannot be read or written or the command line\n"
+    "is wrong.\n"
     "  --json              write JSON Lines instead\n"
+    "  --music             report stuck and overlapping notes too\n"
+    "  --info              write a line of each file's music: module, length, notes, polyphony,\n"
+    "                      tempos\n"
+    "  --target MODULE     report what will play wrong on MODULE too (implies --music): gm,\n"
+    "                      sc-55, sc-55mk2, sc-88, sc-8850, mu50, mu80, tg100, mt-32\n"
     "  -j, --jobs N        check N files at once (default: one per processor thread)\n"
     "  --errors-only       show no warning; only errors count for the summary and the status\n"
     "  --repair DIR        write each file with findings into DIR as a standard file\n"
@@ -79,6 +85,17 @@ void apply_jobs(std::string_view arg, std::string_view name, argument_list& args
   if (command.jobs == 0) fail(command, "not a job count: " + value);
 }
 
+void apply_target(std::string_view arg, argument_list& args, check_command& command) {
+  std::string name;
+  if (!option_value(arg, "--target", args, name) || name.empty()) {
+    return fail(command, "--target needs a module: " + music::target_names());
+  }
+  command.target = music::find_target(name);
+  if (command.target == nullptr) {
+    fail(command, "unknown module " + name + "; known: " + music::target_names());
+  }
+}
+
 void apply_repair(std::string_view arg, argument_list& args, check_command& command) {
   if (!option_value(arg, "--repair", args, command.repair_dir) || command.repair_dir.empty()) {
     fail(command, "--repair needs a folder");
@@ -91,6 +108,12 @@ bool apply_option(std::string_view arg, argument_list& args, check_command& comm
     command.json = true;
   } else if (arg == "--errors-only") {
     command.errors_only = true;
+  } else if (arg == "--music") {
+    command.music = true;
+  } else if (arg == "--info") {
+    command.info = true;
+  } else if (is_option(arg, "--target", false)) {
+    apply_target(arg, args, command);
   } else if (is_option(arg, "-j", true)) {
     apply_jobs(arg, "-j", args, command);
   } else if (is_option(arg, "--jobs", false)) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "music/targets.h"
+
 namespace seqlist::check {
 
 struct check_command {
@@ -11,8 +13,11 @@ struct check_command {
   action what = usage_error;
   bool json = false;         // JSON Lines instead of text lines
   bool errors_only = false;  // warnings are neither printed nor counted
-  unsigned jobs = 0;         // files checked at once; 0 until parsed
-  std::string repair_dir;    // where repaired files go; empty for none
+  bool music = false;        // the music's faults too: stuck and overlapping notes
+  bool info = false;         // a line of each file's music: module, length, notes, tempos
+  const music::target* target = nullptr;  // the module to check for; implies music
+  unsigned jobs = 0;                      // files checked at once; 0 until parsed
+  std::string repair_dir;                 // where repaired files go; empty for none
   std::vector<std::string> paths;
   std::string problem;  // what is wrong, for a usage error
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "check/finding_tally.h"
 #include "check/listing_lines.h"
 #include "check/problem_text.h"
 #include "check/repair_files.h"
@@ -13,29 +14,6 @@
 
 namespace seqlist::check {
 namespace {
-
-// Keeps the first findings reported and counts everything.
-class finding_tally final : public strict::finding_sink {
- public:
-  finding_tally(const check_options& options, file_report& report)
-      : options_(options), report_(report) {}
-
-  void add(strict::finding found) override {
-    bool error = strict::kind_severity(found.kind) == strict::severity::error;
-    if (!error && options_.errors_only) return;  // left out, counts included
-    ++(error ? report_.errors : report_.warnings);
-    ++report_.kinds[static_cast<std::size_t>(found.kind)];
-    if (report_.findings.size() < options_.kept) {
-      report_.findings.push_back({0, std::move(found)});
-    } else {
-      ++report_.not_kept;
-    }
-  }
-
- private:
-  const check_options& options_;
-  file_report& report_;
-};
 
 // An open file, closed when done with.
 class open_file {
@@ -76,7 +54,8 @@ void find_departures(passes& input, const std::string& name, file_report& report
   repair::discard_store nowhere;
   writer::midi_writer writer(nowhere);
   finding_tally tally(options, report);
-  repair::standardize(*input.from_start(), writer, tally);
+  strict_tally strict_findings(tally);
+  repair::standardize(*input.from_start(), writer, strict_findings);
   if (input.failed()) report.problem = cant("read", name);
 }
 

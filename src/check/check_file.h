@@ -6,21 +6,40 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "check/check_kinds.h"
+#include "music/music_analysis.h"
+#include "music/targets.h"
+#include "music/time_map.h"
 #include "strict/finding.h"
 
 namespace seqlist::check {
 
+// Where a finding inside a track stands in the music; each part unknown outside a track, and
+// the bar with SMPTE time.
+struct music_place {
+  std::optional<std::uint64_t> tick;  // from the track's start
+  std::optional<music::bar_place> bar;
+  std::optional<double> seconds;
+  std::optional<std::string> track_name;  // the track's first name, if it has one
+};
+
 struct located_finding {
   long line;  // the listing's line, from 1
+  // A music finding has its kind in `kind` and its offset, track, tick and message here.
   strict::finding found;
+  int kind = 0;  // the kind's number in check_kinds.h
+  music_place place;
 };
 
 struct check_options {
-  bool errors_only = false;  // warnings are left out of the findings reported
-  std::size_t kept = 1000;   // findings kept with their lines; the rest are counted
+  bool errors_only = false;       // warnings are left out of the findings reported
+  std::size_t kept = 1000;        // findings kept with their lines; the rest are counted
+  music::analysis_options music;  // the music check and its target module
+  bool file_music = false;        // read the file record's music (module, duration...)
 };
 
 struct file_report {
@@ -32,7 +51,8 @@ struct file_report {
   long errors = 0;                        // every error found, reported or not
   long warnings = 0;                      // every warning found, reported or not (none
                                           // under errors_only)
-  std::array<long, strict::finding_kind_count> kinds{};  // findings reported, by kind
+  std::array<long, check_kind_count> kinds{};  // findings reported, by kind's number
+  std::optional<music::music_facts> music;     // the file record's music, where it was read
 
   bool readable() const { return problem.empty(); }
   bool standard() const { return readable() && errors == 0 && warnings == 0; }

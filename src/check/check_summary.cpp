@@ -16,14 +16,11 @@ void check_summary::add(const file_report& report) {
   for (std::size_t i = 0; i < kinds_.size(); ++i) kinds_[i] += report.kinds[i];
 }
 
-std::array<strict::finding_kind, strict::finding_kind_count> check_summary::by_frequency() const {
-  std::array<strict::finding_kind, strict::finding_kind_count> order;
-  for (int i = 0; i < strict::finding_kind_count; ++i) {
-    order[static_cast<std::size_t>(i)] = static_cast<strict::finding_kind>(i);
-  }
-  std::stable_sort(
-      order.begin(), order.end(),
-      [this](strict::finding_kind a, strict::finding_kind b) { return count_of(a) > count_of(b); });
+std::array<int, check_kind_count> check_summary::by_frequency() const {
+  std::array<int, check_kind_count> order;
+  for (int i = 0; i < check_kind_count; ++i) order[static_cast<std::size_t>(i)] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [this](int a, int b) { return count_of(a) > count_of(b); });
   return order;
 }
 
@@ -32,20 +29,20 @@ std::string check_summary::text() const {
                      ", standard: " + std::to_string(standard_) +
                      ", with findings: " + std::to_string(with_findings_) +
                      ", unreadable: " + std::to_string(unreadable_) + "\n";
-  for (strict::finding_kind kind : by_frequency()) {
+  for (int kind : by_frequency()) {
     if (count_of(kind) == 0) break;
-    text += std::string(strict::kind_name(kind)) + ": " + std::to_string(count_of(kind)) + " (" +
-            strict::severity_name(strict::kind_severity(kind)) + ")\n";
+    text += std::string(check_kind_name(kind)) + ": " + std::to_string(count_of(kind)) + " (" +
+            strict::severity_name(check_kind_severity(kind)) + ")\n";
   }
   return text;
 }
 
 std::string check_summary::json() const {
   std::string kinds;
-  for (strict::finding_kind kind : by_frequency()) {
+  for (int kind : by_frequency()) {
     if (count_of(kind) == 0) break;
     if (!kinds.empty()) kinds += ",";
-    kinds += json_string(strict::kind_name(kind)) + ":" + std::to_string(count_of(kind));
+    kinds += json_string(check_kind_name(kind)) + ":" + std::to_string(count_of(kind));
   }
   return "{\"type\":\"summary\",\"files\":" + std::to_string(files_) +
          ",\"standard\":" + std::to_string(standard_) +

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "check/check_file.h"
+#include "check/check_kinds.h"
 #include "strict/finding.h"
 
 namespace seqlist::check {
@@ -24,15 +25,15 @@ class check_summary {
   std::string json() const;
 
  private:
-  // The kinds reported, the most frequent first and equal counts in the order of finding_kind.
-  std::array<strict::finding_kind, strict::finding_kind_count> by_frequency() const;
-  long count_of(strict::finding_kind kind) const { return kinds_[static_cast<std::size_t>(kind)]; }
+  // The kinds reported, the most frequent first and equal counts in the order of their numbers.
+  std::array<int, check_kind_count> by_frequency() const;
+  long count_of(int kind) const { return kinds_[static_cast<std::size_t>(kind)]; }
 
   long files_ = 0;
   long standard_ = 0;
   long with_findings_ = 0;
   long unreadable_ = 0;
-  std::array<long, strict::finding_kind_count> kinds_{};
+  std::array<long, check_kind_count> kinds_{};
 };
 
 }  // namespace seqlist::check

@@ -16,7 +16,8 @@ enum class output_form { text, json };
 // byte as it stands.
 std::string json_string(std::string_view text);
 
-// "FILE:LINE: SEVERITY: offset N, track T: MESSAGE [KIND]", the track part only inside a track.
+// "FILE:LINE: SEVERITY: offset N, track T "NAME", bar 12:3:000 (0:21.400): MESSAGE [KIND]",
+// the track part only inside a track, its name only where it has one, its time where known.
 std::string finding_line(const std::string& file, const located_finding& located);
 
 // "FILE:LINE: repaired: offset N, track T: MESSAGE: ACTION [KIND]".
@@ -25,12 +26,19 @@ std::string repaired_line(const std::string& file, const located_finding& locate
 // "FILE: N more WHAT not shown", for the findings or changes past those kept.
 std::string not_shown_line(const std::string& file, long count, const char* what);
 
-// {"type":TYPE,"file","offset","track","line","severity","kind","message","action"}, with
-// TYPE "finding" or "repaired" and a track of null outside any track.
+// {"type":TYPE,"file","offset","track","line","tick","bar","beat","beat_tick","seconds",
+// "track_name","severity","kind","message","action"}, with TYPE "finding" or "repaired", null
+// for what is not known (a track outside any track, a bar with SMPTE time), and an action of
+// null for a music finding, which the repair leaves.
 std::string finding_json(const char* type, const std::string& file, const located_finding& located);
 
-// {"type":"file","file","errors","warnings","standard","not_shown"}.
+// {"type":"file","file","errors","warnings","standard","not_shown","module","duration","notes",
+// "polyphony","bpm_min","bpm_max"}, the music's members null where it was not read.
 std::string file_json(const std::string& file, const file_report& report);
+
+// "FILE: GS, 3:21.500, 4210 notes, polyphony 22, 96-120 bpm" (--info); empty where the music
+// was not read.
+std::string info_line(const std::string& file, const file_report& report);
 
 // A file's findings, one line each, then the count of those not shown (text) or the file's
 // record (JSON, which the file gets also when it has no finding).

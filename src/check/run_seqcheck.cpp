@@ -54,7 +54,8 @@ file_outcome check_one(check_run& run, std::size_t item) {
     outcome.report.problem = input.problem;
   }
   if (!outcome.report.readable()) note_problem(outcome, outcome.report.problem);
-  outcome.out = finding_lines(input.name, outcome.report, form_of(run.command));
+  if (run.command.info && !run.command.json) outcome.out = info_line(input.name, outcome.report);
+  outcome.out += finding_lines(input.name, outcome.report, form_of(run.command));
   if (!outcome.report.has_findings() || target == nullptr) return outcome;
   if (!target->refusal.empty()) {
     note_problem(outcome, target->refusal);
@@ -107,9 +108,18 @@ void write_summary(const check_command& command, const check_summary& summary, s
   }
 }
 
+check_options options_of(const check_command& command) {
+  check_options options;
+  options.errors_only = command.errors_only;
+  options.music.music = command.music || command.target != nullptr;
+  options.music.module = command.target;
+  options.file_music = command.json || command.info;
+  return options;
+}
+
 int check_all(const check_command& command, std::FILE* out, std::FILE* err) {
   if (!command.repair_dir.empty() && !make_repair_folder(command.repair_dir, err)) return 2;
-  check_run run{command, check_options{command.errors_only}, files_to_check(command.paths), {}, {}};
+  check_run run{command, options_of(command), files_to_check(command.paths), {}, {}};
   if (!command.repair_dir.empty())
     run.targets = repair_targets(names_of(run.files), command.repair_dir);
   std::vector<file_outcome> outcomes(run.files.size());
