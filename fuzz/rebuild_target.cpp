@@ -69,7 +69,8 @@ class no_change_allowed final : public seqlist::strict::finding_sink {
   void add(seqlist::strict::finding) override { std::abort(); }
 };
 
-// Rebuilds the listing with --standard, which must accept it, and checks the result.
+// Rebuilds the listing with --standard, which must accept it unless it holds no MIDI file at
+// all, and checks the result.
 void check_standard(const std::string& listing) {
   auto open = [&listing] {
     return std::make_unique<seqlist::memory_source>(
@@ -78,7 +79,8 @@ void check_standard(const std::string& listing) {
   seqlist::writer::memory_store store;
   try {
     seqlist::rebuild::rebuild_standard(open, store);
-  } catch (const seqlist::rebuild::rebuild_error&) {
+  } catch (const seqlist::rebuild::rebuild_error& error) {
+    if (error.message.rfind("the listing holds no MIDI file", 0) == 0) return;
     std::abort();
   }
   seqlist::memory_source repaired(store.bytes.data(), store.bytes.size());

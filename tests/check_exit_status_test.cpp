@@ -27,7 +27,7 @@ TEST(CheckExitStatus, ByWhatTheFilesHold) {
       {{"--errors-only", "warning.mid"}, 0, false, ""},
       {{"error.mid"}, 1, true, ""},
       {{"--errors-only", "error.mid", "warning.mid"}, 1, true, ""},
-      {{"text.mid"}, 1, true, ""},
+      {{"text.mid"}, 2, false, "seqcheck: text.mid: not a MIDI file\n"},
       {{"missing.mid"}, 2, false, "seqcheck: can't open missing.mid: No such file or directory\n"},
       {{"error.mid", "missing.mid"},
        2,

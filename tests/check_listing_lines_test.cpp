@@ -117,8 +117,8 @@ TEST(ListingLines, EachFindingOnTheLineThatShowsIt) {
        strict::finding_kind::key_signature, "t=x59 l=x 2 scale  =  9  0"},
       {"system-message", testing::midi_file({concat({notes, {0x00, 0xFA}, end})}),
        strict::finding_kind::system_message, "        0 start"},
-      {"foreign-chunk", concat({header(1, 2, 480), track, {'X', 'F', 'I', 'H', 0, 0, 0, 0}, track}),
-       strict::finding_kind::foreign_chunk, "XFIH"},
+      {"stray-bytes", concat({header(1, 2, 480), track, {0x00, 0x00, 0x12}, track}),
+       strict::finding_kind::stray_bytes, "seqlist:this file is not midi file"},
       {"trailing-bytes", concat({header(1, 1, 480), track, {0x00, 0xFA}}),
        strict::finding_kind::trailing_bytes, "        0 ---------- track 1 end"},
       {"second-header", concat({header(1, 1, 480), track, header(1, 1, 480), track}),
@@ -135,7 +135,7 @@ TEST(ListingLines, EachFindingOnTheLineThatShowsIt) {
        strict::finding_kind::end_of_track, "---------- track 0 end"},
       {"riff-wrapper", riff(concat({header(1, 1, 480), track})), strict::finding_kind::riff_wrapper,
        "chunk size=99"},
-      {"not-midi", bytes{'n', 'o', 't', ' ', 'm', 'i', 'd', 'i'}, strict::finding_kind::not_midi,
+      {"not-midi", concat({{'j', 'u', 'n', 'k'}, track}), strict::finding_kind::not_midi,
        "seqlist:this file is not midi file"},
   };
   std::mutex lock;
@@ -175,7 +175,10 @@ std::vector<long> lines_by_rebuild(const std::string& listing, std::vector<std::
 // Whether the finding concerns the bytes of one event: not an end of track added where a track
 // ends, nor a track's length, which the check places on lines of their own.
 bool of_an_event(const strict::finding& f) {
-  if (f.track < 0 || f.kind == strict::finding_kind::track_length) return false;
+  if (f.track < 0 || f.kind == strict::finding_kind::track_length ||
+      f.kind == strict::finding_kind::truncated_file) {
+    return false;
+  }
   return !(f.kind == strict::finding_kind::end_of_track && f.action == "added");
 }
 

@@ -60,17 +60,18 @@ TEST(CheckRepair, WritesOnlyFilesWithFindingsWhichThenCheckClean) {
 }
 
 // The repair reads the file itself, so it keeps what the file's listing cannot show: here a
-// track after a chunk that the listing stops at.
+// track after stray bytes that the listing stops at.
 TEST(CheckRepair, KeepsWhatTheListingCannotShow) {
   const testing::bytes track =
       testing::track_chunk({0x00, 0x90, 0x3C, 0x40, 0x00, 0xFF, 0x2F, 0x00});
-  const testing::bytes with_chunk =
-      testing::concat({testing::header_chunk(1), {'X', 'F', 'I', 'H', 0, 0, 0, 1, 7}, track});
+  const testing::bytes with_stray =
+      testing::concat({testing::header_chunk(1), {'x', 'f', 0x01, 0x07}, track});
   fs::create_directories(testing::scratch_dir() + "/xf");
-  write_scratch_file("xf/song.mid", with_chunk);
+  write_scratch_file("xf/song.mid", with_stray);
   testing::command_result run = run_seqcheck({"--repair", "xf-out", "xf/song.mid"});
   EXPECT_EQ(run.status, 1) << run.err;
-  EXPECT_TRUE(has_line(run.out, "xf/song.mid:", ": repaired: offset 14: chunk \"XFIH\""));
+  EXPECT_TRUE(has_line(
+      run.out, "xf/song.mid:", ": repaired: offset 14: 4 bytes before the first track: dropped"));
   EXPECT_EQ(read_file(testing::scratch_dir() + "/xf-out/song.mid"),
             as_text(testing::concat({testing::header_chunk(1), track})));
 }

@@ -178,11 +178,11 @@ TEST(Repair, HeaderAndChunks) {
        concat({header_chunk(2), track, track, header_chunk(1), track}),
        two_tracks,
        {{finding_kind::second_header, 38, -1}}},
-      {"other chunks and trailing bytes are dropped",
+      {"chunks of other types are kept as they stand, trailing bytes dropped",
        concat({header_chunk(2), track, bytes{'X', 'F', 'I', 'H', 0, 0, 0, 1, 9}, track,
                bytes{0, 0xFA}}),
-       two_tracks,
-       {{finding_kind::foreign_chunk, 26, -1}, {finding_kind::trailing_bytes, 47, -1}}},
+       concat({header_chunk(2), track, bytes{'X', 'F', 'I', 'H', 0, 0, 0, 1, 9}, track}),
+       {{finding_kind::trailing_bytes, 47, -1}}},
       {"no track left",
        header_chunk(0),
        concat({header_chunk(1), track}),
@@ -209,7 +209,9 @@ TEST(Repair, TrackCountKnownByItsLowByte) {
   bytes file = midi_file(std::vector<bytes>(300, end_of_track));  // the count's low byte only
   bytes counted = file;
   counted[10] = 300 >> 8;
-  repaired from_listing = standardize_bytes(file, {true});
+  repair::standardize_options listed;
+  listed.reading.count_low_byte_only = true;
+  repaired from_listing = standardize_bytes(file, listed);
   EXPECT_EQ(from_listing.file, counted);
   EXPECT_TRUE(from_listing.changes.empty());
   repaired from_file = standardize_bytes(file);
@@ -234,11 +236,15 @@ TEST(Repair, RiffWrapperKeptWithItsSizesComputed) {
   const bytes good = riff_wrapped(size + 12, size, smf, {});
   EXPECT_EQ(standardize_bytes(good).file, good);
   EXPECT_TRUE(standardize_bytes(good).changes.empty());
-  repair_case c{
-      "wrong sizes and a trailing chunk",
-      riff_wrapped(99, 5, smf, {'L', 'I', 'S', 'T', 0, 0, 0, 0}),
-      good,
-      {{finding_kind::riff_wrapper, 4, -1}, {finding_kind::foreign_chunk, 20 + size, -1}}};
+  // The chunks after the data chunk are kept as they stand, when the sizes say so and when not.
+  const bytes info = {'L', 'I', 'S', 'T', 4, 0, 0, 0, 'I', 'N', 'F', 'O'};
+  const bytes with_info = riff_wrapped(size + 12 + 12, size, smf, info);
+  EXPECT_EQ(standardize_bytes(with_info).file, with_info);
+  EXPECT_TRUE(standardize_bytes(with_info).changes.empty());
+  repair_case c{"wrong sizes and a chunk after the data",
+                riff_wrapped(99, 5, smf, info),
+                with_info,
+                {{finding_kind::riff_wrapper, 4, -1}}};
   expect_repair(c);
 }
 
@@ -293,15 +299,24 @@ TEST(Repair, StandardFilesComeBackAsTheyAre) {
   }
 }
 
-TEST(Repair, WhatIsNotMidiAtAllBecomesAFileOfOneEmptyTrack) {
-  const bytes made =
-      concat({bytes{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96}, track_chunk(end_of_track)});
-  for (const bytes& junk : {bytes{}, bytes{'h', 'e', 'l', 'l', 'o'}, bytes(100, 0x41)}) {
-    repaired r = standardize_bytes(junk);
-    EXPECT_EQ(r.file, made);
-    ASSERT_FALSE(r.changes.empty());
-    EXPECT_EQ(r.changes.front().kind, finding_kind::not_midi);
-    EXPECT_EQ(r.changes.back().kind, finding_kind::no_track);
+// Bytes that hold no header and no track chunk are no MIDI file to repair: nothing is written.
+TEST(Repair, WhatIsNotMidiAtAllIsUnreadable) {
+  const struct {
+    bytes junk;
+    const char* why;
+  } cases[] = {{bytes{}, "empty file"},
+               {bytes{'h', 'e', 'l', 'l', 'o'}, "not a MIDI file"},
+               {bytes(100, 0x41), "not a MIDI file"},
+               {bytes(5000, 0), "not a MIDI file"}};
+  for (const auto& c : cases) {
+    writer::memory_store store;
+    writer::midi_writer out(store);
+    collected changes;
+    repair::repair_outcome outcome =
+        repair::standardize(c.junk.data(), static_cast<std::int64_t>(c.junk.size()), out, changes);
+    EXPECT_EQ(outcome.unreadable, c.why);
+    EXPECT_TRUE(store.bytes.empty());
+    EXPECT_TRUE(changes.all.empty());
   }
 }
 

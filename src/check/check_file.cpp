@@ -6,11 +6,13 @@
 
 #include "check/finding_tally.h"
 #include "check/listing_lines.h"
+#include "check/music_reading.h"
 #include "check/problem_text.h"
 #include "check/repair_files.h"
 #include "rebuild/stream_passes.h"
-#include "repair/standardize.h"
 #include "scan/byte_input.h"
+#include "strict/file_reading.h"
+#include "strict/whole_input.h"
 
 namespace seqlist::check {
 namespace {
@@ -51,11 +53,15 @@ class memory_passes {
 template <class passes>
 void find_departures(passes& input, const std::string& name, file_report& report,
                      const check_options& options) {
-  repair::discard_store nowhere;
-  writer::midi_writer writer(nowhere);
+  std::vector<std::uint8_t> bytes = strict::read_whole(*input.from_start());
   finding_tally tally(options, report);
   strict_tally strict_findings(tally);
-  repair::standardize(*input.from_start(), writer, strict_findings);
+  strict::file_reading file(bytes.data(), static_cast<std::int64_t>(bytes.size()), strict_findings);
+  if (!file.unreadable().empty()) {
+    report.problem = name + ": " + file.unreadable();
+  } else {
+    read_file_music(file, options, tally, report);
+  }
   if (input.failed()) report.problem = cant("read", name);
 }
 

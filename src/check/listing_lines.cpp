@@ -136,6 +136,12 @@ listed_place listed_place_of(const strict::finding& found) {
       // after the one that shows the byte before, which is the track-end line for a track
       // without its end.
       return {found.offset - 1, 1};
+    case strict::finding_kind::truncated_file:
+      // Where the file ends: on the listing's last line.
+      return {found.offset - 1, 1};
+    case strict::finding_kind::stray_bytes:
+      // The listing takes the bytes for a chunk ID and says on the next line that it is none.
+      return {found.offset, 1};
     case strict::finding_kind::header_length:
       return {found.offset + 4, 0};
     case strict::finding_kind::track_count:

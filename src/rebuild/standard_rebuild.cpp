@@ -34,12 +34,18 @@ void build_once(const listing_opener& open_listing, rebuild_options options, bui
   rebuild_listing(*listing, built.file, options, {&built.changes, nullptr});
 }
 
+// Raises rebuild_error where the listing holds no MIDI file at all.
 void standardize_into(const writer::memory_store& file, writer::midi_store& store,
                       strict::finding_sink& sink) {
-  memory_source in(file.bytes.data(), file.bytes.size());
   midi_writer out(store);
+  repair::standardize_options options;
   // The listing shows only the low byte of the header's track count.
-  repair::standardize(in, out, sink, repair::standardize_options{true});
+  options.reading.count_low_byte_only = true;
+  repair::repair_outcome outcome = repair::standardize(
+      file.bytes.data(), static_cast<std::int64_t>(file.bytes.size()), out, sink, options);
+  if (!outcome.unreadable.empty()) {
+    throw rebuild_error{1, "the listing holds no MIDI file (" + outcome.unreadable + ")"};
+  }
 }
 
 // True when the file reads as a Standard MIDI File without an error.

@@ -1,8 +1,13 @@
 // The repair: reads a MIDI file, bare or in a RIFF wrapper, as strict readers read it, and
-// writes it as a Standard MIDI File that every reader opens, reporting each change.
+// writes it as a Standard MIDI File that every reader opens, keeping all of its music that the
+// file still holds, and reporting each change.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "scan/byte_input.h"
+#include "strict/file_reading.h"
 #include "strict/finding.h"
 #include "writer/midi_writer.h"
 
@@ -12,21 +17,30 @@ using strict::finding;
 using strict::finding_kind;
 using strict::finding_sink;
 
-// Reads the file from `in`, writes its standard form to `out` (flushed) and reports every
-// change to `changes`, each with its offset in the input (those of the header come last). A
-// standard file is written back byte for byte with no report, and its standard form is standard.
-// Raises writer::store_failure when the store refuses bytes, and fails like the source otherwise:
-// a failing source is read as the end of the file.
 struct standardize_options {
-  // The header's track count is known only by its low byte, as from a listing, which shows no
-  // more: a count that agrees with the tracks in its low byte is no change.
-  bool count_low_byte_only = false;
-  // Runs of plain channel events are copied straight from the input's buffer. Off, every event
-  // takes the general reading, which must write the same: the tests compare the two.
+  strict::reading_options reading;
+  // Runs of plain channel events are copied straight from the input. Off, every event takes
+  // the general reading, which must write the same: the tests compare the two.
   bool copy_runs = true;
 };
-void standardize(byte_source& in, writer::midi_writer& out, finding_sink& changes,
-                 standardize_options options = {});
+
+// What a repair wrote.
+struct repair_outcome {
+  std::string unreadable;     // why nothing was written: the bytes are no MIDI file
+  std::int64_t tracks = 0;    // track chunks written
+  std::int64_t notes = 0;     // note-ons written, of a velocity above 0
+  std::int64_t counted = -1;  // the tracks the file's header counts; -1 without a header
+};
+
+// Reads the file's `size` bytes at `data`, writes its standard form to `out` (flushed) and
+// reports every change to `changes`, each with its offset in the input. A standard file is
+// written back byte for byte with no report. Bytes that are no MIDI file write nothing.
+// Raises writer::store_failure when the store refuses bytes.
+repair_outcome standardize(const std::uint8_t* data, std::int64_t size, writer::midi_writer& out,
+                           finding_sink& changes, standardize_options options = {});
+// The same from a source, read whole; a failing source is read as the end of the file.
+repair_outcome standardize(byte_source& in, writer::midi_writer& out, finding_sink& changes,
+                           standardize_options options = {});
 
 // A store that keeps nothing, for a check that only wants the findings.
 class discard_store final : public writer::midi_store {

@@ -23,6 +23,15 @@ struct event {
   const std::uint8_t* data = nullptr;
   std::size_t size = 0;
 
+  // How the repair writes it, keeping the file's own forms where they are standard: the delta
+  // time to write (its own, with those of the events dropped before it, held to what four bytes
+  // hold), the bytes its delta time and its length took where kept (else 0: the fewest), and
+  // whether it goes without a status byte, continuing the running status of the event before.
+  std::uint32_t delta = 0;
+  std::uint8_t delta_bytes = 0;
+  std::uint8_t length_bytes = 0;
+  bool running = false;
+
   bool is_channel() const { return status >= 0x80 && status < 0xF0; }
   bool is_meta() const { return status == meta_status; }
   bool is_end_of_track() const { return is_meta() && type == end_of_track_type; }

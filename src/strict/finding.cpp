@@ -21,7 +21,9 @@ constexpr kind_entry kinds[finding_kind_count] = {
     {"system-message", severity::error},    {"key-signature", severity::error},
     {"meta-length", severity::error},       {"exclusive-packet", severity::warning},
     {"delta-time", severity::error},        {"long-length", severity::warning},
-    {"roland-checksum", severity::warning},
+    {"roland-checksum", severity::warning}, {"out-of-step", severity::error},
+    {"time-signature", severity::error},    {"stray-bytes", severity::error},
+    {"truncated-file", severity::error},
 };
 
 }  // namespace

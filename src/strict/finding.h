@@ -35,9 +35,13 @@ enum class finding_kind {
   delta_time,        // a delta time above 0x0FFFFFFF
   long_length,  // a meta or exclusive length of 128 or more, which the listing reads as one byte
   roland_checksum,  // a Roland set or request message whose checksum is wrong
+  out_of_step,      // a stretch of a track that reads out of step, as from a damaged byte
+  time_signature,   // a time signature that no reader takes
+  stray_bytes,      // bytes between chunks that make no chunk
+  truncated_file,   // the file ends inside a track, before the tracks its header counts
 };
 
-constexpr int finding_kind_count = static_cast<int>(finding_kind::roland_checksum) + 1;
+constexpr int finding_kind_count = static_cast<int>(finding_kind::truncated_file) + 1;
 
 // The kind's stable name ("track-length") and its severity.
 const char* kind_name(finding_kind kind);

@@ -1,6 +1,6 @@
-#include "repair/exclusive_repair.h"
+#include "strict/exclusive_checksum.h"
 
-namespace seqlist::repair {
+namespace seqlist::strict {
 namespace {
 
 constexpr std::uint8_t roland = 0x41;
@@ -32,4 +32,4 @@ int fix_roland_checksum(std::vector<std::uint8_t>& message) {
   return wrong;
 }
 
-}  // namespace seqlist::repair
+}  // namespace seqlist::strict

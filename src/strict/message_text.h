@@ -1,10 +1,10 @@
-// Bytes as the repair's messages show them.
+// Bytes as the findings show them.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-namespace seqlist::repair {
+namespace seqlist::strict {
 
 // A byte as two upper-case hexadecimal digits ("F7").
 inline std::string hex2(int byte) {
@@ -22,4 +22,4 @@ inline std::string chunk_id_text(const std::uint8_t* id) {
   return text;
 }
 
-}  // namespace seqlist::repair
+}  // namespace seqlist::strict

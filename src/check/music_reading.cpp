@@ -1,0 +1,48 @@
+#include "check/music_reading.h"
+
+#include <algorithm>
+
+#include "music/music_analysis.h"
+
+namespace seqlist::check {
+namespace {
+
+bool inside_a_track(const located_finding& f) {
+  return f.found.track >= 0;
+}
+
+bool music_wanted(const check_options& options, const file_report& report) {
+  return options.file_music || options.music.music || options.music.module != nullptr ||
+         std::any_of(report.findings.begin(), report.findings.end(), inside_a_track);
+}
+
+music_place place_of(const located_finding& f, const music::music_analysis& music,
+                     std::size_t track_count) {
+  music_place place;
+  if (!inside_a_track(f) || f.found.track >= static_cast<std::int64_t>(track_count)) return place;
+  place.track_name = music.track_name(f.found.track);
+  if (f.found.tick < 0) return place;
+  auto tick = static_cast<std::uint64_t>(f.found.tick);
+  const music::time_map& map = music.map_of(f.found.track);
+  place.tick = tick;
+  if (!map.timed()) return place;
+  place.seconds = map.seconds(tick);
+  if (auto bar = map.place(tick)) place.bar = *bar;
+  return place;
+}
+
+}  // namespace
+
+void read_file_music(const strict::file_reading& file, const check_options& options,
+                     finding_tally& tally, file_report& report) {
+  if (!music_wanted(options, report)) return;
+  std::size_t track_count = file.tracks().size();
+  music_tally findings(tally);
+  music::music_analysis music(file.header().format, file.header().division, track_count,
+                              options.music, findings);
+  music::read_music(file, track_count, music);
+  report.music = music.facts();
+  for (located_finding& f : report.findings) f.place = place_of(f, music, track_count);
+}
+
+}  // namespace seqlist::check
