@@ -71,16 +71,18 @@ TEST(CheckExitStatus, HelpAndVersion) {
 TEST(CheckExitStatus, SampleHasTwoWarnings) {
   const std::string shipped = SEQLIST_SOURCE_DIR "/samples/sample.mid";
   testing::command_result result = run_seqcheck({shipped});
-  EXPECT_EQ(result.out, testing::as_written(
-                            shipped +
-                            ":22: warning: offset 138, track 0: Roland checksum 0A, not 32 "
-                            "[roland-checksum]\n" +
-                            shipped +
-                            ":23: warning: offset 146, track 0: F7 packet continuing the exclusive "
-                            "message before it [exclusive-packet]\n"
-                            "files checked: 1, standard: 0, with findings: 1, unreadable: 0\n"
-                            "exclusive-packet: 1 (warning)\n"
-                            "roland-checksum: 1 (warning)\n"));
+  EXPECT_EQ(result.out,
+            testing::as_written(shipped +
+                                ":22: warning: offset 138, track 0 \"seqlist sample\", bar 1:1:010 "
+                                "(0:00.010): Roland checksum 0A, not 32 "
+                                "[roland-checksum]\n" +
+                                shipped +
+                                ":23: warning: offset 146, track 0 \"seqlist sample\", bar 1:1:010 "
+                                "(0:00.010): F7 packet continuing the exclusive "
+                                "message before it [exclusive-packet]\n"
+                                "files checked: 1, standard: 0, with findings: 1, unreadable: 0\n"
+                                "exclusive-packet: 1 (warning)\n"
+                                "roland-checksum: 1 (warning)\n"));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 1);
   testing::command_result errors_only = run_seqcheck({"--errors-only", shipped});

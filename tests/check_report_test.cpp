@@ -48,11 +48,6 @@ TEST(CheckReport, TextLinesAndSummary) {
   EXPECT_EQ(result.status, 1);
 }
 
-// The file record's music members before the music is read.
-#define NO_MUSIC                                                                          \
-  "\"module\":null,\"duration\":null,\"notes\":null,\"polyphony\":null,\"bpm_min\":null," \
-  "\"bpm_max\":null"
-
 TEST(CheckReport, JsonLines) {
   write_scratch_file("std.mid", testing::check_files::standard());
   write_scratch_file("rs.mid", testing::check_files::running_status_after_meta());
@@ -60,15 +55,17 @@ TEST(CheckReport, JsonLines) {
   EXPECT_EQ(
       result.out,
       as_written("{\"type\":\"file\",\"file\":\"std.mid\",\"errors\":0,\"warnings\":0,"
-                 "\"standard\":true,\"not_shown\":0," NO_MUSIC "}\n"
+                 "\"standard\":true,\"not_shown\":0,\"module\":null,\"duration\":0.1,"
+                 "\"notes\":1,\"polyphony\":1,\"bpm_min\":120,\"bpm_max\":120}\n"
                  "{\"type\":\"finding\",\"file\":\"rs.mid\",\"offset\":31,\"track\":0,\"line\":13,"
-                 "\"tick\":null,\"bar\":null,\"beat\":null,\"beat_tick\":null,\"seconds\":null,"
+                 "\"tick\":96,\"bar\":1,\"beat\":1,\"beat_tick\":96,\"seconds\":0.1,"
                  "\"track_name\":null,\"severity\":\"warning\",\"kind\":\"running-status\","
                  "\"message\":\"running "
                  "status 90 continued after a meta or exclusive event\",\"action\":\"status "
                  "written out\"}\n"
                  "{\"type\":\"file\",\"file\":\"rs.mid\",\"errors\":0,\"warnings\":1,"
-                 "\"standard\":false,\"not_shown\":0," NO_MUSIC "}\n"
+                 "\"standard\":false,\"not_shown\":0,\"module\":null,\"duration\":0.1,"
+                 "\"notes\":1,\"polyphony\":1,\"bpm_min\":120,\"bpm_max\":120}\n"
                  "{\"type\":\"summary\",\"files\":2,\"standard\":1,\"with_findings\":1,"
                  "\"unreadable\":0,\"kinds\":{\"running-status\":1}}\n"));
   EXPECT_EQ(result.status, 1);
@@ -84,7 +81,8 @@ TEST(CheckReport, FindingsPastTheFirstThousandAreCounted) {
   std::size_t lines = 0;
   for (char c : text.out) lines += c == '\n';
   EXPECT_EQ(lines, 1000u + 1 + 2);
-  EXPECT_NE(text.out.find("many.mid:1010: error: offset 2020, track 0: "), std::string::npos);
+  EXPECT_NE(text.out.find("many.mid:1010: error: offset 2020, track 0, bar 1:1:000 (0:00.000): "),
+            std::string::npos);
   EXPECT_NE(text.out.find(as_written("many.mid: 200 more findings not shown\n")),
             std::string::npos);
   EXPECT_NE(text.out.find(as_written("system-message: 1200 (error)\n")), std::string::npos);
