@@ -42,7 +42,8 @@ void music_analysis::event(std::int64_t track, const strict::event& e) {
     names_[at] = std::string(reinterpret_cast<const char*>(e.data), e.size);
   }
   module_.add(e);
-  song_->add(track, e, map.seconds(e.tick));
+  // Only a target's checks need the time of every event.
+  song_->add(track, e, options_.module != nullptr ? map.seconds(e.tick) : 0.0);
   if (other_ != nullptr) other_->add(track, e);
   if (silent_ != nullptr) silent_->add(track, e);
 }

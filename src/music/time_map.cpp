@@ -21,14 +21,18 @@ double frames_per_second(std::uint16_t division) {
 
 }  // namespace
 
-time_map::time_map(std::uint16_t division) : division_(division) {
-  tempos_.push_back({0, default_quarter_microseconds, 0.0});
+time_map::time_map(std::uint16_t division)
+    : division_(division),
+      timed_(smpte() ? (division & 0xFF) != 0 && frames_per_second(division) > 0 : division != 0) {
+  tempos_.push_back(
+      {0, default_quarter_microseconds, 0.0, seconds_per_tick(default_quarter_microseconds)});
   meters_.push_back({0, 4, 4, 1});
 }
 
-bool time_map::timed() const {
-  if (!smpte()) return division_ != 0;
-  return (division_ & 0xFF) != 0 && frames_per_second(division_) > 0;
+double time_map::seconds_per_tick(std::uint32_t quarter_microseconds) const {
+  if (!timed_) return 0.0;
+  if (smpte()) return 1.0 / (frames_per_second(division_) * (division_ & 0xFF));
+  return quarter_microseconds / 1e6 / division_;
 }
 
 void time_map::add(const strict::event& e) {
@@ -44,12 +48,14 @@ void time_map::add(const strict::event& e) {
 }
 
 void time_map::add_tempo(std::uint64_t tick, std::uint32_t quarter_microseconds) {
+  if (smpte()) return;  // frames keep their time whatever the tempo
   if (tempos_.back().tick == tick) {
     tempos_.back().quarter_microseconds = quarter_microseconds;
+    tempos_.back().seconds_per_tick = seconds_per_tick(quarter_microseconds);
     return;
   }
   double at = seconds(tick);
-  tempos_.push_back({tick, quarter_microseconds, at});
+  tempos_.push_back({tick, quarter_microseconds, at, seconds_per_tick(quarter_microseconds)});
 }
 
 std::uint64_t time_map::bar_units(const meter_change& m) const {
@@ -69,10 +75,6 @@ void time_map::add_meter(std::uint64_t tick, std::uint32_t beats, std::uint32_t 
 }
 
 double time_map::seconds(std::uint64_t tick) const {
-  if (!timed()) return 0.0;
-  if (smpte()) {
-    return static_cast<double>(tick) / (frames_per_second(division_) * (division_ & 0xFF));
-  }
   // The events come in the order of time: the last change is nearly always the one in force.
   const tempo_change* in_force = &tempos_.back();
   if (tick < in_force->tick) {
@@ -81,8 +83,8 @@ double time_map::seconds(std::uint64_t tick) const {
                             [](std::uint64_t t, const tempo_change& c) { return t < c.tick; }) -
            1);
   }
-  double quarters = static_cast<double>(tick - in_force->tick) / division_;
-  return in_force->seconds + quarters * in_force->quarter_microseconds / 1e6;
+  return in_force->seconds +
+         static_cast<double>(tick - in_force->tick) * in_force->seconds_per_tick;
 }
 
 std::optional<bar_place> time_map::place(std::uint64_t tick) const {

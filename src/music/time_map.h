@@ -30,7 +30,7 @@ class time_map {
 
   bool smpte() const { return (division_ & 0x8000) != 0; }
   // Whether the division tells the time at all: not 0, and with SMPTE, some ticks a frame.
-  bool timed() const;
+  bool timed() const { return timed_; }
   // Seconds from the start to `tick`. The tempo changes at a later tick do not count, so the
   // map need only hold those up to `tick`.
   double seconds(std::uint64_t tick) const;
@@ -44,7 +44,8 @@ class time_map {
   struct tempo_change {
     std::uint64_t tick;
     std::uint32_t quarter_microseconds;
-    double seconds;  // at its tick
+    double seconds;           // at its tick
+    double seconds_per_tick;  // from its tick on
   };
   struct meter_change {
     std::uint64_t tick;
@@ -57,7 +58,10 @@ class time_map {
   // In quarter notes times beat_value: the ticks of a bar are beats * 4 * division / beat_value.
   std::uint64_t bar_units(const meter_change& m) const;
 
+  double seconds_per_tick(std::uint32_t quarter_microseconds) const;
+
   std::uint16_t division_;
+  bool timed_;
   std::vector<tempo_change> tempos_;
   std::vector<meter_change> meters_;
 };

@@ -23,6 +23,7 @@ void merge_tracks(std::vector<cursor>& cursors, std::size_t first_track, visitor
     bool operator>(const pending& other) const {
       return tick != other.tick ? tick > other.tick : track > other.track;
     }
+    bool operator<(const pending& other) const { return other > *this; }
   };
   std::vector<strict::event> heads(cursors.size());
   std::vector<std::uint64_t> last_ticks(cursors.size(), 0);
@@ -38,9 +39,14 @@ void merge_tracks(std::vector<cursor>& cursors, std::size_t first_track, visitor
     std::size_t i = order.top().track;
     order.pop();
     auto track = static_cast<std::int64_t>(first_track + i);
-    visit.event(track, heads[i]);
-    last_ticks[i] = heads[i].tick;
-    if (cursors[i].next(heads[i])) {
+    // The track goes on without the queue while its events come before every other track's.
+    bool more = true;
+    do {
+      visit.event(track, heads[i]);
+      last_ticks[i] = heads[i].tick;
+      more = cursors[i].next(heads[i]);
+    } while (more && (order.empty() || pending{heads[i].tick, i} < order.top()));
+    if (more) {
       order.push({heads[i].tick, i});
     } else {
       visit.track_end(track, last_ticks[i]);
