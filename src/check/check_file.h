@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "repair/standardize.h"
 #include "strict/finding.h"
 
 namespace seqlist::check {
@@ -27,6 +28,8 @@ struct file_report {
   std::string problem;                    // why the file could not be read; empty if it was
   std::string repair_problem;             // why its repair could not be written; empty if it was
   bool repaired = false;                  // its repair was written
+  repair::repair_outcome kept;            // what the repair wrote of it
+  std::vector<std::string> dropped;       // what its repair dropped, each as its finding says
   std::vector<located_finding> findings;  // the first findings reported, in the listing's order
   long not_kept = 0;                      // findings reported beyond those
   long errors = 0;                        // every error found, reported or not
