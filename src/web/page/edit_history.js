@@ -46,7 +46,9 @@ export class EditHistory {
 
   // Undoes the last step and forgets it, as if it had never been made.
   discardLast() {
-    this.done.pop().undo(this.document);
+    const step = this.done.pop();
+    step.undo(this.document);
+    this.undone = step.undoneBefore;
   }
 
   undo() {
@@ -66,6 +68,7 @@ export class EditHistory {
   apply(step) {
     step.redo(this.document);
     this.done.push(step);
+    step.undoneBefore = this.undone;
     this.undone = [];
   }
 }

@@ -73,6 +73,7 @@ element('total').addEventListener('change', async () => {
   await session.showListing();
   showHistory();
 });
+element('keep').addEventListener('change', () => session.keepLengthsChanged());
 element('rebuild').addEventListener('click', () => session.rebuild());
 element('repair').addEventListener('click', () => session.repair());
 element('save').addEventListener('click', () => session.saveListing());

@@ -58,11 +58,22 @@ export class PageSession {
     await this.showAnalysis(listing);
   }
 
+  // After "Keep lengths" changes: an edited listing is checked and mapped as rebuilt anew.
+  async keepLengthsChanged() {
+    if (this.file) await this.showAnalysis(this.listingIn(this.options().total));
+  }
+
+  // How the listing is rebuilt for its findings and bytes: as listed, with lengths kept, which
+  // is the opened file itself as far as the listing shows it; once edited, as Rebuild makes it.
+  keepLengthsOf(document) {
+    return document.editCount === 0 || this.options().keepLengths;
+  }
+
   // Shows the findings, the byte map and any refusal of the listing, made after a paint.
   async showAnalysis(listing) {
     const generation = ++this.generation;
     this.onBusy(true);
-    if (!listing.analysis) {
+    if (listing.analysis?.keepLengths !== this.keepLengthsOf(listing.document)) {
       this.panes.findings.clear('Findings: checking…');
       this.panes.hex.clear('Mapping lines to bytes…');
       await afterPaint();
@@ -110,14 +121,13 @@ export class PageSession {
     );
   }
 
-  // What the listing rebuilds to, lengths kept, which is the opened file itself as far as the
-  // listing shows it: the byte map of its lines and the findings, those of the opened file
-  // while the listing stands as listed, else those of the rebuilt file at the lines that write
+  // The byte map of the listing's lines and its findings: those of the opened file while the
+  // listing stands as listed, else those of the file it rebuilds to, at the lines that write
   // them. A refused listing gives { findings of the opened file or null, refusal }.
   analyse(document) {
     const listed = document.toBytes();
     const edited = document.editCount > 0;
-    const options = { keepLengths: true };
+    const options = { keepLengths: this.keepLengthsOf(document) };
     let spans;
     let rebuilt;
     try {
@@ -127,12 +137,13 @@ export class PageSession {
       if (!this.isListingError(error)) throw error;
       const where = `line ${error.line}: ${error.message}`;
       const refusal = { line: error.line, message: error.message, where };
-      return { findings: edited ? null : this.fileFindings(), map: null, refusal };
+      return { ...options, findings: edited ? null : this.fileFindings(), map: null, refusal };
     }
     const findings = edited
       ? placeFindings(this.checkOf(rebuilt), spans, document.lineCount)
       : this.fileFindings();
-    return { findings, map: new ByteMap(this.file.bytes, rebuilt, spans), refusal: null };
+    const map = new ByteMap(this.file.bytes, rebuilt, spans);
+    return { ...options, findings, map, refusal: null };
   }
 
   fileFindings() {
