@@ -67,7 +67,7 @@ async function assertShows(listing, what) {
   assert.deepEqual(await driver.findings(), findings, `the findings, ${what}`);
 }
 
-test('lines inserted, deleted and changed are undone and redone, as seqbuild rebuilds them', async () => {
+test('lines inserted, deleted and changed, undone and redone, rebuild as seqbuild', async () => {
   const path = await driver.openFile(dir, 'sample.mid', sample);
   const listing = nativeListing(path);
   const listed = await driver.findings();
@@ -92,8 +92,8 @@ test('lines inserted, deleted and changed are undone and redone, as seqbuild reb
   // Delete, with the Delete key on the listing; change, as a user edits a line.
   await driver.selectLine(42);
   await press('Delete');
-  await driver.editLine(44, linesOf(editedListing(listing, ['insert', 'remove']))[43]
-    .replace('v=x 0', 'v=x20'));
+  const changed = linesOf(editedListing(listing, ['insert', 'remove', 'change']))[43];
+  await driver.editLine(44, changed);
   await driver.settled();
   const all = editedListing(listing, ['insert', 'remove', 'change']);
   await assertShows(all, 'after three edits');
@@ -136,7 +136,7 @@ test('Escape takes a new line back out, leaving what can be redone', async () =>
   assert.ok((await saved()).equals(listingOf(lines)));
 });
 
-test("a line that no longer builds shows seqbuild's message at once, gone with the undo", async () => {
+test("a line that does not build shows seqbuild's message at once, gone when undone", async () => {
   const path = await driver.openFile(dir, 'sample.mid', sample);
   const listing = nativeListing(path);
   const bad = '        0 meta t=x51 l=x 3 tempo  =  7 zz 20';

@@ -24,10 +24,10 @@ test("at 1400 px wide the hex pane's rows show whole, their text column included
     const pane = hex.closest('section');
     const right = Math.min(hex.getBoundingClientRect().right, pane.getBoundingClientRect().right);
     const rows = [...hex.querySelectorAll('.hex-row')];
+    const ends = (row) => row.querySelector('.hex-ascii').getBoundingClientRect().right;
     return {
       rows: rows.length,
-      cut: rows.filter((row) => row.querySelector('.hex-ascii').getBoundingClientRect().right > right)
-        .length,
+      cut: rows.filter((row) => ends(row) > right).length,
       scrolls: hex.scrollWidth > hex.clientWidth || pane.scrollWidth > pane.clientWidth,
     };
   });

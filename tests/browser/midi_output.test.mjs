@@ -26,7 +26,8 @@ function standInMidi(kind) {
   const access = new EventTarget();
   access.outputs = new Map();
   if (kind === 'outputs') {
-    for (const [id, name] of [['a', 'SC-55'], ['b', 'MU80']]) access.outputs.set(id, output(id, name));
+    access.outputs.set('a', output('a', 'SC-55'));
+    access.outputs.set('b', output('b', 'MU80'));
   }
   window.addOutput = (id, name) => {
     access.outputs.set(id, output(id, name));
@@ -101,7 +102,9 @@ test('the outputs are listed; Play waits for the time map; Stop silences the out
 
   const cleanUp = [['MU80', 'clear']];
   for (let channel = 0; channel < 16; ++channel) {
-    cleanUp.push(['MU80', [0xb0 | channel, 120, 0], null], ['MU80', [0xb0 | channel, 121, 0], null]);
+    for (const controller of [120, 121]) {
+      cleanUp.push(['MU80', [0xb0 | channel, controller, 0], null]);
+    }
   }
   await driver.click('Stop');
   assert.deepEqual(await driver.page.evaluate(() => window.sent.splice(0)), cleanUp);

@@ -137,7 +137,7 @@ test('with pacing, the exclusive messages are sent 40 ms apart', () => {
   );
 });
 
-test('Stop drops what was sent ahead, releases the notes sounding and silences all channels', () => {
+test('Stop drops what was sent ahead, releases the notes sounding, silences all channels', () => {
   const { sent, output, clock } = standIns();
   const messages = [
     { ms: 0, bytes: noteOn(60), line: 1 },

@@ -36,6 +36,8 @@ export class ListingView {
 
   // Shows `document`, whose edits `history` makes.
   show(document, history) {
+    // A line inserted and still waiting for its text goes, as Escape would take it out.
+    if (this.pendingInsert >= 0) this.history.discardLast();
     this.editor.cancel();
     this.pendingInsert = -1;
     this.document = document;
@@ -43,10 +45,16 @@ export class ListingView {
     this.refusal = null;
     this.selected = -1;
     this.viewport.removeAttribute('aria-activedescendant');
-    this.headerEnd = headerEndIndex((i) => document.text(i), document.lineCount);
-    const digits = String(document.lineCount).length;
-    this.viewport.style.setProperty('--gutter', `${Math.max(4, digits) + 1}ch`);
+    this.measure();
     this.list.setCount(document.lineCount);
+  }
+
+  // Where the header ends, and the width of the line numbers.
+  measure() {
+    const { lineCount } = this.document;
+    this.headerEnd = headerEndIndex((i) => this.document.text(i), lineCount);
+    const digits = String(lineCount).length;
+    this.viewport.style.setProperty('--gutter', `${Math.max(4, digits) + 1}ch`);
   }
 
   row(index) {
@@ -183,8 +191,9 @@ export class ListingView {
   }
 
   edited(what) {
-    if (this.refusal) this.clearRefusal();
-    else this.list.render();
+    this.measure();
+    this.refusal = null;
+    this.list.render();
     this.onEdit(what);
   }
 

@@ -82,7 +82,7 @@ export class PageSession {
     }
     const { findings, map, refusal } = listing.analysis;
     if (findings) this.panes.findings.show(findings);
-    else this.panes.findings.clear(`Findings: none known, the listing does not rebuild`);
+    else this.panes.findings.clear('Findings: none known, the listing does not rebuild');
     if (map) this.panes.hex.setMap(map, 'Select a line to see its bytes.');
     else this.panes.hex.clear(`No bytes to show, the listing does not rebuild: ${refusal.where}`);
     if (refusal && this.document.editCount > 0) {
