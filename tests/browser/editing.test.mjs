@@ -159,3 +159,26 @@ test("a line that does not build shows seqbuild's message at once, gone when und
   const deleted = nativeBuild(dir, listingOf(lines));
   assert.deepEqual(await driver.findings(), nativeFindings(dir, 'edited.mid', deleted.bytes));
 });
+
+test("each time mode undoes its own edits, not the other mode's", async () => {
+  const path = await driver.openFile(dir, 'sample.mid', sample);
+  const delta = nativeListing(path);
+  const undoDisabled = async () => (await driver.control('Undo')).evaluate((b) => b.disabled);
+  await driver.selectLine(50);
+  await press('Delete');
+  await driver.setChecked('Total time', true);
+  await driver.waitUntilListed('sample.mid');
+  assert.equal(await undoDisabled(), true);
+  await driver.page.focus('#listing');
+  await press('z', ['Control']);
+  assert.ok((await saved()).equals(nativeListing(path, { total: true })));
+  await driver.setChecked('Total time', false);
+  await driver.waitUntilListed('sample.mid');
+  assert.equal(await undoDisabled(), false);
+  const lines = linesOf(delta);
+  lines.splice(49, 1);
+  assert.ok((await saved()).equals(listingOf(lines)));
+  await driver.page.focus('#listing');
+  await press('z', ['Control']);
+  assert.ok((await saved()).equals(delta));
+});

@@ -65,9 +65,9 @@ async function loadWith(kind) {
 test('without a MIDI output the page says why, and Play gives the reason', async () => {
   // [stand-in, what the page says]
   const cases = [
-    ['none', 'This browser has no Web MIDI: there is no MIDI output to play to.'],
-    ['refused', 'MIDI access was refused (denied): no output to play to.'],
-    ['empty', 'No MIDI output is connected.'],
+    ['none', 'No MIDI output to play to: this browser has no Web MIDI.'],
+    ['refused', 'No MIDI output to play to: access was refused (denied).'],
+    ['empty', 'No MIDI output to play to: none is connected.'],
   ];
   for (const [kind, why] of cases) {
     const shown = await loadWith(kind);

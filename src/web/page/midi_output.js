@@ -24,13 +24,14 @@ export class MidiOutputs {
 
   async ask(midi) {
     if (typeof midi.requestMIDIAccess !== 'function') {
-      this.unavailable('This browser has no Web MIDI: there is no MIDI output to play to.');
+      this.unavailable('No MIDI output to play to: this browser has no Web MIDI.');
       return;
     }
     try {
       this.access = await midi.requestMIDIAccess({ sysex: true });
     } catch (error) {
-      this.unavailable(`MIDI access was refused (${error.message}): no output to play to.`);
+      const why = String(error.message).replace(/\.$/, '');
+      this.unavailable(`No MIDI output to play to: access was refused (${why}).`);
       return;
     }
     this.access.addEventListener?.('statechange', () => this.listOutputs());
@@ -50,7 +51,7 @@ export class MidiOutputs {
       (output) => output.state !== 'disconnected',
     );
     if (outputs.length === 0) {
-      this.unavailable('No MIDI output is connected.');
+      this.unavailable('No MIDI output to play to: none is connected.');
       this.choose();
       return;
     }
@@ -66,7 +67,8 @@ export class MidiOutputs {
   choose() {
     const output = this.select.value ? this.access?.outputs.get(this.select.value) : undefined;
     if (this.scheduler?.output !== output) {
-      if (this.scheduler?.playing) this.scheduler.stop();
+      const previous = this.scheduler?.output;
+      if (this.scheduler?.playing && previous.state !== 'disconnected') this.scheduler.stop();
       this.scheduler = output ? new MidiScheduler(output) : null;
     }
     this.update();
@@ -89,7 +91,7 @@ export class MidiOutputs {
   }
 
   start() {
-    if (!this.scheduler) return;
+    if (this.playReason()) return;
     this.scheduler.stop();
     this.scheduler.play(this.messages(), {
       paceExclusive: this.pace.checked,
