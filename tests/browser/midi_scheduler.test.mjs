@@ -175,3 +175,29 @@ test('Stop drops what was sent ahead, releases the notes sounding, silences all 
   scheduler.stop();
   assert.equal(sent.length - played - cleanUp.length, 1 + 32);
 });
+
+test('a message the output refuses stops the playing, with the line it stands on', () => {
+  const { sent, output, clock } = standIns();
+  const send = output.send;
+  output.send = (data, timestamp) => {
+    if (data[0] === 0xf0) throw new TypeError('exclusive messages are not allowed');
+    send(data, timestamp);
+  };
+  const messages = [
+    { ms: 0, bytes: noteOn(60), line: 40 },
+    { ms: 10, bytes: GS_DATA, line: 41 },
+    { ms: 20, bytes: noteOn(62), line: 42 },
+  ];
+  const refused = [];
+  const scheduler = new MidiScheduler(output, clock);
+  scheduler.play(messages, { onError: (error, message) => refused.push([error.message, message]) });
+  clock.advanceTo(3000);
+  assert.deepEqual(refused, [['exclusive messages are not allowed', messages[1]]]);
+  assert.equal(scheduler.playing, false);
+  // The note played, then the clean-up releasing it; the message after it never goes.
+  assert.deepEqual(
+    sent.slice(0, 3).map((s) => s.data ?? 'clear'),
+    [noteOn(60), 'clear', [0x80, 60, 0]],
+  );
+  assert.equal(sent.length, 3 + 32);
+});
