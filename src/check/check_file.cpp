@@ -9,6 +9,7 @@
 #include "check/music_reading.h"
 #include "check/problem_text.h"
 #include "check/repair_files.h"
+#include "check/repair_summary.h"
 #include "rebuild/stream_passes.h"
 #include "scan/byte_input.h"
 #include "strict/file_reading.h"
@@ -107,7 +108,8 @@ file_report check_file(const std::string& name, const check_options& options,
   rebuild::stream_passes input(file.get());
   check_passes(input, name, options, listing_lock, report);
   if (report.readable() && report.has_findings() && !repair_to.empty()) {
-    report.repair_problem = write_repair(input, repair_to, listing_lock);
+    dropped_parts drops(report.dropped);
+    report.repair_problem = write_repair(input, repair_to, listing_lock, report.kept, drops);
     report.repaired = report.repair_problem.empty();
     if (input.failed()) report.problem = cant("read", name);
   }

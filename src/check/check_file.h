@@ -14,6 +14,7 @@
 #include "music/music_analysis.h"
 #include "music/targets.h"
 #include "music/time_map.h"
+#include "repair/standardize.h"
 #include "strict/finding.h"
 
 namespace seqlist::check {
@@ -46,6 +47,8 @@ struct file_report {
   std::string problem;                    // why the file could not be read; empty if it was
   std::string repair_problem;             // why its repair could not be written; empty if it was
   bool repaired = false;                  // its repair was written
+  repair::repair_outcome kept;            // what the repair wrote of it
+  std::vector<std::string> dropped;       // what its repair dropped, each as its finding says
   std::vector<located_finding> findings;  // the first findings reported, in the listing's order
   long not_kept = 0;                      // findings reported beyond those
   long errors = 0;                        // every error found, reported or not

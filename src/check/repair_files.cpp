@@ -46,7 +46,8 @@ std::vector<repair_target> repair_targets(const std::vector<std::string>& names,
 }
 
 std::string write_repair(rebuild::stream_passes& input, const std::string& target,
-                         std::mutex& create_lock) {
+                         std::mutex& create_lock, repair::repair_outcome& kept,
+                         strict::finding_sink& changes) {
   std::unique_ptr<rebuild::replacement_file> output;
   {
     std::lock_guard<std::mutex> hold(create_lock);
@@ -55,9 +56,8 @@ std::string write_repair(rebuild::stream_passes& input, const std::string& targe
   if (output->file() == nullptr) return cant("create a file beside", target);
   writer::file_store store(output->file());
   writer::midi_writer writer(store);
-  repair::discard_changes changes;  // the check has them already
   try {
-    repair::standardize(*input.from_start(), writer, changes);
+    kept = repair::standardize(*input.from_start(), writer, changes);
   } catch (const writer::store_failure&) {
     return cant("write", target);
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rebuild/stream_passes.h"
+#include "repair/standardize.h"
 
 namespace seqlist::check {
 
@@ -21,10 +22,12 @@ struct repair_target {
 std::vector<repair_target> repair_targets(const std::vector<std::string>& names,
                                           const std::string& folder);
 
-// Repairs the file read from `input` into `target`, which is replaced whole or left as it was;
-// returns why it could not be written, or "". The file is created under `create_lock`, which
-// guards what the process shares while it does that.
+// Repairs the file read from `input` into `target`, which is replaced whole or left as it was,
+// telling `kept` what it wrote and `changes` each change; returns why it could not be written, or
+// "". The file is created under `create_lock`, which guards what the process shares while it does
+// that.
 std::string write_repair(rebuild::stream_passes& input, const std::string& target,
-                         std::mutex& create_lock);
+                         std::mutex& create_lock, repair::repair_outcome& kept,
+                         strict::finding_sink& changes);
 
 }  // namespace seqlist::check

@@ -13,6 +13,7 @@
 #include "check/finding_report.h"
 #include "check/parallel_checks.h"
 #include "check/repair_files.h"
+#include "check/repair_summary.h"
 
 namespace seqlist::check {
 namespace {
@@ -64,6 +65,7 @@ file_outcome check_one(check_run& run, std::size_t item) {
   } else if (outcome.report.repaired) {
     outcome.out += repaired_lines(input.name, outcome.report.findings, outcome.report.not_kept,
                                   form_of(run.command));
+    outcome.out += repair_summary(input.name, outcome.report, form_of(run.command));
   }
   return outcome;
 }

@@ -24,10 +24,6 @@ class held_findings final : public finding_sink {
   std::vector<finding> all;
 };
 
-std::string count_of(std::int64_t n, const char* what) {
-  return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
-}
-
 }  // namespace
 
 class structure_reader {
@@ -213,8 +209,8 @@ class structure_reader {
     bool zeros = zero_run(data_, at, next) == n;
     std::string bytes = count_of(n, zeros ? "zero byte" : "byte");
     if (next == midi_end_) {
-      report(finding_kind::trailing_bytes, at, bytes + " after the last track make no whole chunk",
-             "dropped");
+      report(finding_kind::trailing_bytes, at,
+             bytes + " after the last track, which make no whole chunk", "dropped");
     } else {
       std::int64_t held = static_cast<std::int64_t>(file_.tracks_.size());
       report(finding_kind::stray_bytes, at,
@@ -294,6 +290,7 @@ class structure_reader {
   // track or the next chunk: its length, or where the file ends inside it, one finding for all.
   void report_track_end(const track_chunk& track, held_findings& held) {
     std::int64_t holds = track.span.end - track.span.begin;
+    if (holds == track.declared) return;  // what follows the track is amiss, not its length
     if (!track.span.file_ends_there || holds_end_of_track(held)) {
       held.all.insert(held.all.begin(),
                       finding{finding_kind::track_length, track.offset, track.number,

@@ -14,7 +14,7 @@ constexpr kind_entry kinds[finding_kind_count] = {
     {"header-length", severity::warning},   {"header-format", severity::error},
     {"division", severity::error},          {"track-count", severity::error},
     {"no-track", severity::error},          {"track-length", severity::error},
-    {"second-header", severity::error},     {"foreign-chunk", severity::warning},
+    {"second-header", severity::error},     {"foreign-chunk", severity::error},
     {"trailing-bytes", severity::warning},  {"end-of-track", severity::error},
     {"cut-event", severity::error},         {"no-status", severity::error},
     {"running-status", severity::warning},  {"data-byte", severity::error},

@@ -12,6 +12,11 @@ inline std::string hex2(int byte) {
   return std::string{digits[byte >> 4 & 0xF], digits[byte & 0xF]};
 }
 
+// "1 byte", "2 bytes": a count of `what`.
+inline std::string count_of(std::int64_t n, const char* what) {
+  return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
 // A chunk ID: printable characters as they are, other bytes as \xNN.
 inline std::string chunk_id_text(const std::uint8_t* id) {
   std::string text;

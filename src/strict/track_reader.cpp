@@ -362,13 +362,15 @@ class track_reading {
     skip_padding();
   }
 
-  // Zero bytes that pad the track after its end are no events: one finding for them all.
+  // Zero bytes that pad the track after its end, inside its declared length, are no events: one
+  // finding for them all. Where the data decide the track's end, they lie after it.
   void skip_padding() {
+    if (span_.ends_at_end_of_track) return;
     std::int64_t zeros = at_;
     while (zeros < span_.end && file_[zeros] == 0) ++zeros;
     if (zeros == at_ || zeros != span_.end) return;
     report(finding_kind::track_length, at_,
-           std::to_string(zeros - at_) + " zero bytes pad the track after its end", "dropped");
+           count_of(zeros - at_, "zero byte") + " pad the track after its end", "dropped");
     at_ = zeros;
   }
 

@@ -1,5 +1,6 @@
 // A file of a million events (44 MB of listing) opens, scrolls to its last line, and keeps
-// only about a screen of lines in the DOM. The time to the first screen is printed.
+// only about a screen of lines in the DOM, a line deleted and restored included. The time to
+// the first screen is printed.
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -71,4 +72,17 @@ test('a file of 10^6 events opens with only a screen of lines in the DOM', async
   });
   assert.ok(Math.abs(shown.line - lines.length / 2) < screen, `line ${shown.line}`);
   assert.equal(shown.text, lines[shown.line - 1]);
+
+  // A line deleted there, and the deletion undone, keep a screen of lines in the DOM.
+  await driver.page.click(`#line-${shown.line + 1} .tx`);
+  await driver.page.keyboard.press('Delete');
+  await driver.settled();
+  assert.equal(await driver.lineText(shown.line + 1), lines[shown.line + 1]);
+  assert.ok((await rowsInDom()) <= screen + 3);
+  await driver.page.keyboard.down('Control');
+  await driver.page.keyboard.press('z');
+  await driver.page.keyboard.up('Control');
+  await driver.settled();
+  assert.equal(await driver.lineText(shown.line + 1), lines[shown.line]);
+  assert.ok((await rowsInDom()) <= screen + 3);
 });

@@ -1,4 +1,5 @@
-// The check's findings beside the listing, each a link to the line that shows it.
+// The check's findings beside the listing, each a link to the line that shows it, the one
+// picked last marked.
 
 const MAX_SHOWN = 2000;
 
@@ -11,8 +12,18 @@ export class FindingsPane {
       const link = event.target.closest('a[data-line]');
       if (!link) return;
       event.preventDefault();
+      this.mark(link);
       onPick(Number(link.dataset.line) - 1);
     });
+  }
+
+  mark(link) {
+    for (const picked of this.list.querySelectorAll('[aria-current]')) {
+      picked.removeAttribute('aria-current');
+      picked.closest('li').classList.remove('picked');
+    }
+    link.setAttribute('aria-current', 'true');
+    link.closest('li').classList.add('picked');
   }
 
   clear(text) {
@@ -43,9 +54,15 @@ function findingItem(finding) {
   link.href = `#line-${finding.line}`;
   link.dataset.line = String(finding.line);
   const track = finding.track >= 0 ? `, track ${finding.track}` : '';
-  link.textContent =
+  // The kind stands whole on one line: its hyphens are no place to break.
+  const kind = document.createElement('span');
+  kind.className = 'kind';
+  kind.textContent = `[${finding.kind}]`;
+  link.append(
     `line ${finding.line}: ${finding.severity}: offset ${finding.offset}${track}: ` +
-    `${finding.message} [${finding.kind}]`;
+      `${finding.message} `,
+    kind,
+  );
   item.append(link);
   return item;
 }

@@ -12,8 +12,8 @@ const fieldText = (text) => text.replace(CR, '\u240d');
 const lineText = (value) => value.replace(CR_PICTURE, '\r');
 
 export class LineEditor {
-  // commit(index, text) returns whether the text was taken; close(index) is told when the
-  // field goes.
+  // commit(index, text) returns whether the text was taken; close(index, committed) is told
+  // when the field goes, committed false when Escape left the line as it was.
   constructor({ textOf, commit, close }) {
     this.textOf = textOf;
     this.commit = commit;
@@ -28,7 +28,7 @@ export class LineEditor {
 
   open(index) {
     if (this.index === index) return;
-    if (this.index >= 0 && !this.commit(this.index, lineText(this.input.value))) return;
+    if (!this.commitOpen()) return;
     this.index = index;
     this.input = document.createElement('input');
     this.input.type = 'text';
@@ -52,8 +52,18 @@ export class LineEditor {
     this.input = null;
   }
 
+  // Commits the text of the field open, if one is, and closes it without telling. Returns
+  // whether no field is left open.
+  commitOpen() {
+    if (this.index < 0) return true;
+    if (!this.commit(this.index, lineText(this.input.value))) return false;
+    this.cancel();
+    return true;
+  }
+
   onKey(event) {
-    if (event.key === 'Enter') {
+    const committed = event.key === 'Enter';
+    if (committed) {
       this.input.removeAttribute('aria-invalid');
       if (!this.commit(this.index, lineText(this.input.value))) {
         this.input.setAttribute('aria-invalid', 'true');
@@ -65,6 +75,6 @@ export class LineEditor {
     event.preventDefault();
     const index = this.index;
     this.cancel();
-    this.close(index);
+    this.close(index, committed);
   }
 }

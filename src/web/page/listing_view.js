@@ -1,6 +1,6 @@
 // The listing on screen: one row per line, each with its number and its kind, one line
-// selected at a time, a line opened for editing in place, and a refused line marked with
-// seqbuild's message.
+// selected at a time, a line opened for editing in place, lines inserted and deleted, every
+// edit undone and redone, and a refused line marked with seqbuild's message.
 
 import { headerEndIndex, lineKind } from './line_kind.js';
 import { lineTextNodes } from './line_text.js';
@@ -10,35 +10,51 @@ import { VirtualList } from './virtual_list.js';
 const ROW_HEIGHT = 18;
 
 export class ListingView {
-  // onSelect(index) is told of every change of the selected line; onEdit(index) of every
-  // committed edit.
+  // onSelect(index) is told of every change of the selected line; onEdit(text) of every edit
+  // made, undone or redone, with what it did; onStatus(text) of an edit refused.
   constructor(viewport, { onSelect, onEdit, onStatus }) {
     this.viewport = viewport;
     this.onSelect = onSelect;
+    this.onEdit = onEdit;
+    this.onStatus = onStatus;
     this.document = null;
+    this.history = null;
     this.selected = -1;
     this.refusal = null;
+    // The index of a line just inserted and open for its first text, or -1.
+    this.pendingInsert = -1;
     this.list = new VirtualList(viewport, { rowHeight: ROW_HEIGHT, renderRow: (i) => this.row(i) });
     this.editor = new LineEditor({
       textOf: (index) => this.document.text(index),
-      commit: (index, text) => this.commitEdit(index, text, onEdit, onStatus),
-      close: (index) => this.closeEditor(index),
+      commit: (index, text) => this.commitEdit(index, text),
+      close: (index, committed) => this.closeEditor(index, committed),
     });
     viewport.addEventListener('keydown', (event) => this.onKey(event));
     viewport.addEventListener('click', (event) => this.onClick(event));
     viewport.addEventListener('dblclick', (event) => this.onDoubleClick(event));
   }
 
-  show(document) {
+  // Shows `document`, whose edits `history` makes.
+  show(document, history) {
+    // A line inserted and still waiting for its text goes, as Escape would take it out.
+    if (this.pendingInsert >= 0) this.history.discardLast();
     this.editor.cancel();
+    this.pendingInsert = -1;
     this.document = document;
+    this.history = history;
     this.refusal = null;
     this.selected = -1;
     this.viewport.removeAttribute('aria-activedescendant');
-    this.headerEnd = headerEndIndex((i) => document.text(i), document.lineCount);
-    const digits = String(document.lineCount).length;
-    this.viewport.style.setProperty('--gutter', `${Math.max(4, digits) + 1}ch`);
+    this.measure();
     this.list.setCount(document.lineCount);
+  }
+
+  // Where the header ends, and the width of the line numbers.
+  measure() {
+    const { lineCount } = this.document;
+    this.headerEnd = headerEndIndex((i) => this.document.text(i), lineCount);
+    const digits = String(lineCount).length;
+    this.viewport.style.setProperty('--gutter', `${Math.max(4, digits) + 1}ch`);
   }
 
   row(index) {
@@ -72,8 +88,13 @@ export class ListingView {
   }
 
   markRefused(index, message) {
-    this.refusal = { index, message };
+    this.showRefusal(index, message);
     this.select(index);
+  }
+
+  // Shows seqbuild's message on line `index`, leaving the selection as it is.
+  showRefusal(index, message) {
+    this.refusal = { index, message };
     this.list.render();
   }
 
@@ -89,22 +110,91 @@ export class ListingView {
     this.editor.focus();
   }
 
-  commitEdit(index, text, onEdit, onStatus) {
+  commitEdit(index, text) {
+    const inserted = index === this.pendingInsert;
+    let changed;
     try {
-      this.document.setText(index, text);
+      if (inserted) this.history.amendInsert(text);
+      else changed = this.history.change(index, text);
     } catch (error) {
-      onStatus(`Line ${index + 1} was not changed: ${error.message}`);
+      if (!(error instanceof RangeError)) throw error;
+      this.onStatus(`Line ${index + 1} was not changed: ${error.message}`);
       return false;
     }
-    if (this.refusal?.index === index) this.refusal = null;
-    onEdit(index);
+    this.pendingInsert = -1;
+    if (inserted) this.edited(`Line ${index + 1} inserted.`);
+    else if (changed) this.edited(`Line ${index + 1} edited.`);
     return true;
   }
 
-  closeEditor(index) {
+  closeEditor(index, committed) {
+    if (!committed && index === this.pendingInsert) {
+      this.pendingInsert = -1;
+      this.history.discardLast();
+      this.list.resize(this.document.lineCount);
+      index = Math.max(0, index - 1);
+    }
     this.list.render();
     this.viewport.focus();
     this.select(index);
+  }
+
+  // Inserts an empty line after the selected one (at the end when none is) and opens it for
+  // its text; Escape takes it back out.
+  insertLine() {
+    if (!this.document || !this.editor.commitOpen()) return;
+    const index = this.selected < 0 ? this.document.lineCount : this.selected + 1;
+    this.history.insert(index, '');
+    this.pendingInsert = index;
+    this.list.resize(this.document.lineCount);
+    this.edit(index);
+  }
+
+  deleteLine() {
+    if (!this.document || this.selected < 0 || this.document.lineCount === 0) return;
+    const index = this.selected;
+    if (this.closeOpenEditor() === index) return;
+    this.history.remove(index);
+    this.afterStep(Math.min(index, this.document.lineCount - 1), `Line ${index + 1} deleted.`);
+  }
+
+  // Undoes the last edit; with a line open for editing, leaves that line as it was instead.
+  undo() {
+    if (!this.document || this.closeOpenEditor() !== -1 || !this.history.canUndo) return;
+    this.afterStep(this.history.undo(), 'Undone.');
+  }
+
+  redo() {
+    if (!this.document || !this.editor.commitOpen() || !this.history.canRedo) return;
+    this.afterStep(this.history.redo(), 'Redone.');
+  }
+
+  // Closes the field open without taking its text, a line just inserted taken back out with
+  // it. Returns the index of that inserted line, -2 for another line, -1 with none open.
+  closeOpenEditor() {
+    const open = this.editor.index;
+    if (open < 0) return -1;
+    this.editor.cancel();
+    if (open !== this.pendingInsert) {
+      this.list.render();
+      this.viewport.focus();
+      return -2;
+    }
+    this.closeEditor(open, false);
+    return open;
+  }
+
+  afterStep(index, what) {
+    this.list.resize(this.document.lineCount);
+    this.select(index);
+    this.edited(what);
+  }
+
+  edited(what) {
+    this.measure();
+    this.refusal = null;
+    this.list.render();
+    this.onEdit(what);
   }
 
   onKey(event) {
@@ -124,6 +214,10 @@ export class ListingView {
       this.select(Number.isFinite(to) ? to : to > 0 ? this.document.lineCount - 1 : 0);
     } else if ((event.key === 'Enter' || event.key === 'F2') && this.selected >= 0) {
       this.edit(this.selected);
+    } else if (event.key === 'Insert') {
+      this.insertLine();
+    } else if (event.key === 'Delete') {
+      this.deleteLine();
     } else {
       return;
     }

@@ -5,6 +5,7 @@ import { fileBytes, watchFileSources } from './file_source.js';
 import { HexPane } from './hex_pane.js';
 import { ListingView } from './listing_view.js';
 import { loadApi } from './load_api.js';
+import { MidiOutputs } from './midi_output.js';
 import { PageSession } from './page_session.js';
 
 const element = (id) => document.getElementById(id);
@@ -24,7 +25,10 @@ const findings = new FindingsPane(element('findings'), element('findings-heading
 });
 const view = new ListingView(element('listing'), {
   onSelect: (index) => hex.showLine(index),
-  onEdit: (index) => announce(`Line ${index + 1} edited.`),
+  onEdit: (what) => {
+    showHistory();
+    session.edited(what);
+  },
   onStatus: announce,
 });
 const session = new PageSession({
@@ -36,15 +40,59 @@ const session = new PageSession({
   onBusy: (busy) => element('work').setAttribute('aria-busy', String(busy)),
 });
 
-const actions = ['rebuild', 'repair', 'save'].map(element);
+// Nothing gives the file's timed messages yet (the module reads no time map): Play waits.
+const outputs = new MidiOutputs({
+  elements: {
+    select: element('output'),
+    play: element('play'),
+    stop: element('stop'),
+    pace: element('pace'),
+    note: element('output-note'),
+  },
+  midi: navigator,
+  messages: null,
+  hasFile: () => session.file !== null,
+  onStatus: announce,
+});
+
+const actions = ['rebuild', 'repair', 'save', 'insert', 'delete'].map(element);
+
+function showHistory() {
+  element('undo').disabled = !view.history?.canUndo;
+  element('redo').disabled = !view.history?.canRedo;
+}
 
 watchFileSources(element('open'), document.body, async (file) => {
   announce(`Reading ${file.name}…`);
   await session.open(file.name, await fileBytes(file));
   for (const button of actions) button.disabled = false;
+  showHistory();
+  outputs.update();
 });
-element('total').addEventListener('change', () => session.showListing());
+element('total').addEventListener('change', async () => {
+  await session.showListing();
+  showHistory();
+});
+element('keep').addEventListener('change', () => session.keepLengthsChanged());
 element('rebuild').addEventListener('click', () => session.rebuild());
 element('repair').addEventListener('click', () => session.repair());
 element('save').addEventListener('click', () => session.saveListing());
+element('insert').addEventListener('click', () => view.insertLine());
+element('delete').addEventListener('click', () => view.deleteLine());
+element('undo').addEventListener('click', () => view.undo());
+element('redo').addEventListener('click', () => view.redo());
+document.addEventListener('keydown', (event) => {
+  const step = historyKey(event);
+  if (!step || event.target.matches('input[type="text"]')) return;
+  event.preventDefault();
+  view[step]();
+});
 announce('Open a MIDI file, or drop one on the page. It stays on this computer.');
+
+// Ctrl+Z undoes; Ctrl+Y and Ctrl+Shift+Z redo (Cmd on a Mac).
+function historyKey(event) {
+  if (!(event.ctrlKey || event.metaKey) || event.altKey) return null;
+  const key = event.key.toLowerCase();
+  if (key === 'z') return event.shiftKey ? 'redo' : 'undo';
+  return key === 'y' && !event.shiftKey ? 'redo' : null;
+}

@@ -1,8 +1,11 @@
 // One opened file and what the page does with it: list it, check it, map its lines to bytes,
-// and make the downloads. Everything runs in the page, over the seqlist API.
+// check and map again after each edit of the listing, and make the downloads. Everything runs
+// in the page, over the seqlist API.
 
 import { ByteMap } from './byte_map.js';
 import { derivedName, downloadBytes } from './download.js';
+import { EditHistory } from './edit_history.js';
+import { placeFindings } from './finding_lines.js';
 import { ListingDocument } from './listing_document.js';
 
 export class PageSession {
@@ -17,10 +20,10 @@ export class PageSession {
   }
 
   async open(name, bytes) {
-    this.file = { name, bytes, listedName: this.listedName(name) };
-    // One listing for each time mode, { document, status, map }, made when first shown.
+    this.file = { name, bytes, listedName: this.listedName(name), findings: null };
+    // One listing for each time mode, { document, history, status, analysis }, made when first
+    // shown; its analysis is made anew after each edit.
     this.listings = new Map();
-    this.checked = false;
     await this.showListing();
   }
 
@@ -36,25 +39,56 @@ export class PageSession {
   }
 
   // Shows the listing in the time mode chosen, with the edits made in it, listing the file
-  // the first time; then checks the file and maps the lines to bytes once the first screen is
-  // drawn.
+  // the first time; then checks it and maps its lines to bytes once the first screen is drawn.
   async showListing() {
     if (!this.file) return;
-    const generation = ++this.generation;
     const { total } = this.options();
     const listing = this.listingIn(total);
     this.document = listing.document;
-    this.view.show(this.document);
+    this.view.show(this.document, listing.history);
     this.onStatus(this.listingStatus(listing, total));
+    await this.showAnalysis(listing);
+  }
+
+  // After an edit of the shown listing: its findings and byte map anew.
+  async edited(what) {
+    const listing = this.listingIn(this.options().total);
+    listing.analysis = null;
+    this.onStatus(what);
+    await this.showAnalysis(listing);
+  }
+
+  // After "Keep lengths" changes: an edited listing is checked and mapped as rebuilt anew.
+  async keepLengthsChanged() {
+    if (this.file) await this.showAnalysis(this.listingIn(this.options().total));
+  }
+
+  // How the listing is rebuilt for its findings and bytes: as listed, with lengths kept, which
+  // is the opened file itself as far as the listing shows it; once edited, as Rebuild makes it.
+  keepLengthsOf(document) {
+    return document.editCount === 0 || this.options().keepLengths;
+  }
+
+  // Shows the findings, the byte map and any refusal of the listing, made after a paint.
+  async showAnalysis(listing) {
+    const generation = ++this.generation;
     this.onBusy(true);
-    if (!this.checked) this.panes.findings.clear('Findings: checking…');
-    this.panes.hex.clear('Mapping lines to bytes…');
-    await afterPaint();
-    if (generation !== this.generation) return;
-    this.showFindings();
-    await afterPaint();
-    if (generation !== this.generation) return;
-    this.showByteMap(listing);
+    if (listing.analysis?.keepLengths !== this.keepLengthsOf(listing.document)) {
+      this.panes.findings.clear('Findings: checking…');
+      this.panes.hex.clear('Mapping lines to bytes…');
+      await afterPaint();
+      if (generation !== this.generation) return;
+      listing.analysis = this.analyse(listing.document);
+    }
+    const { findings, map, refusal } = listing.analysis;
+    if (findings) this.panes.findings.show(findings);
+    else this.panes.findings.clear('Findings: none known, the listing does not rebuild');
+    if (map) this.panes.hex.setMap(map, 'Select a line to see its bytes.');
+    else this.panes.hex.clear(`No bytes to show, the listing does not rebuild: ${refusal.where}`);
+    if (refusal && this.document.editCount > 0) {
+      this.view.showRefusal(refusal.line - 1, refusal.message);
+    }
+    if (this.view.selected >= 0) this.panes.hex.showLine(this.view.selected);
     this.onBusy(false);
   }
 
@@ -62,10 +96,12 @@ export class PageSession {
     if (!this.listings.has(total)) {
       const { bytes, listedName } = this.file;
       const listed = this.api.list(bytes, { total, fileName: listedName });
+      const document = new ListingDocument(listed.bytes, this.api);
       this.listings.set(total, {
-        document: new ListingDocument(listed.bytes, this.api),
+        document,
+        history: new EditHistory(document),
         status: listed.status,
-        map: null,
+        analysis: null,
       });
     }
     return this.listings.get(total);
@@ -73,7 +109,7 @@ export class PageSession {
 
   // The line count, and the edits of the other time mode's listing, which stay with it.
   listingStatus(listing, total) {
-    const otherEdits = this.listings.get(!total)?.document.edits.size ?? 0;
+    const otherEdits = this.listings.get(!total)?.document.editCount ?? 0;
     const other = total ? 'delta time' : 'total time';
     return (
       `${this.file.name}: ${listing.document.lineCount} lines` +
@@ -85,34 +121,38 @@ export class PageSession {
     );
   }
 
-  showFindings() {
-    if (this.checked) return;
-    const { bytes, listedName } = this.file;
-    this.panes.findings.show(this.api.check(bytes, { fileName: listedName }));
-    this.checked = true;
-  }
-
-  // The hex pane maps the lines as listed with lengths kept, which rebuilds to the opened file
-  // itself as far as the listing shows it.
-  showByteMap(listing) {
-    listing.map ??= this.byteMap(listing.document.bytes);
-    const { map, why } = listing.map;
-    if (map) this.panes.hex.setMap(map, 'Select a line to see its bytes.');
-    else this.panes.hex.clear(why);
-    if (this.view.selected >= 0) this.panes.hex.showLine(this.view.selected);
-  }
-
-  byteMap(listed) {
-    const options = { keepLengths: true };
+  // The byte map of the listing's lines and its findings: those of the opened file while the
+  // listing stands as listed, else those of the file it rebuilds to, at the lines that write
+  // them. A refused listing gives { findings of the opened file or null, refusal }.
+  analyse(document) {
+    const listed = document.toBytes();
+    const edited = document.editCount > 0;
+    const options = { keepLengths: this.keepLengthsOf(document) };
+    let spans;
+    let rebuilt;
     try {
-      const spans = this.api.lineSpans(listed, options);
-      return { map: new ByteMap(this.file.bytes, this.api.build(listed, options), spans) };
+      spans = this.api.lineSpans(listed, options);
+      rebuilt = this.api.build(listed, options);
     } catch (error) {
       if (!this.isListingError(error)) throw error;
-      return {
-        why: `No bytes to show, the listing does not rebuild: line ${error.line}: ${error.message}`,
-      };
+      const where = `line ${error.line}: ${error.message}`;
+      const refusal = { line: error.line, message: error.message, where };
+      return { ...options, findings: edited ? null : this.fileFindings(), map: null, refusal };
     }
+    const findings = edited
+      ? placeFindings(this.checkOf(rebuilt), spans, document.lineCount)
+      : this.fileFindings();
+    const map = new ByteMap(this.file.bytes, rebuilt, spans);
+    return { ...options, findings, map, refusal: null };
+  }
+
+  fileFindings() {
+    this.file.findings ??= this.checkOf(this.file.bytes);
+    return this.file.findings;
+  }
+
+  checkOf(bytes) {
+    return this.api.check(bytes, { fileName: this.file.listedName });
   }
 
   isListingError(error) {

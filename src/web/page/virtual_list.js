@@ -22,11 +22,17 @@ export class VirtualList {
     new ResizeObserver(() => this.render()).observe(viewport);
   }
 
+  // Shows `count` rows from the first.
   setCount(count) {
-    this.count = count;
-    this.spacer.style.height = `${Math.min(count * this.rowHeight, MAX_SCROLL_HEIGHT)}px`;
+    this.resize(count);
     this.viewport.scrollTop = 0;
     this.render();
+  }
+
+  // Changes the number of rows, leaving the view where it is.
+  resize(count) {
+    this.count = count;
+    this.spacer.style.height = `${Math.min(count * this.rowHeight, MAX_SCROLL_HEIGHT)}px`;
   }
 
   // How many rows of content one pixel of scrolling moves over, in pixels.

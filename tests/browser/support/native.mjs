@@ -34,3 +34,16 @@ export function nativeRepair(path) {
   run('seqcheck', ['--repair', outDir, basename(path)], dirname(path));
   return readFileSync(join(outDir, basename(path)));
 }
+
+// What `seqcheck FILE` writes for `bytes` saved as `dir/name`: its finding lines, each as the
+// page shows it, "line LINE: ..." for "NAME:LINE: ...".
+export function nativeFindings(dir, name, bytes) {
+  writeFileSync(join(dir, name), bytes);
+  const { out } = run('seqcheck', [name], dir);
+  const prefix = `${name}:`;
+  return out
+    .toString()
+    .split('\n')
+    .filter((line) => line.startsWith(prefix))
+    .map((line) => `line ${line.slice(prefix.length)}`);
+}

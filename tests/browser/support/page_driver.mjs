@@ -9,10 +9,12 @@ import { launchChromium } from './chromium.mjs';
 import { pagePath, scratch } from './environment.mjs';
 
 export class PageDriver {
-  static async start(name) {
+  // `init` ({ script, arg }) runs in the page before its own scripts, as
+  // page.evaluateOnNewDocument runs it: a stand-in for what the browser gives.
+  static async start(name, { init } = {}) {
     const browser = await launchChromium(name);
     const driver = new PageDriver(browser, scratch(`downloads-${name}`));
-    await driver.load();
+    await driver.load({ init });
     return driver;
   }
 
@@ -24,8 +26,11 @@ export class PageDriver {
     this.downloads = new Map();
   }
 
-  async load() {
+  // Loads the page anew in a tab of its own, `init` run before its scripts.
+  async load({ init } = {}) {
+    await this.page?.close();
     this.page = await this.browser.newPage();
+    if (init) await this.page.evaluateOnNewDocument(init.script, init.arg);
     // Tall enough for the sample's whole listing to be on screen.
     await this.page.setViewport({ width: 1400, height: 1800 });
     this.page.on('request', (request) => this.requests.push(request.url()));
@@ -81,6 +86,19 @@ export class PageDriver {
       { timeout: 120_000 },
       fileName,
     );
+  }
+
+  // Resolves once the page is done checking and mapping the listing after an edit.
+  async settled() {
+    await this.page.waitForFunction(
+      () => document.getElementById('work').getAttribute('aria-busy') === 'false',
+      { timeout: 120_000 },
+    );
+  }
+
+  // The findings listed beside the listing, as their links read.
+  findings() {
+    return this.page.$$eval('#findings a', (links) => links.map((link) => link.textContent));
   }
 
   // Drops a file holding `bytes` on the page, as a file dragged from the desktop.
