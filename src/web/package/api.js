@@ -35,7 +35,8 @@ function nameBytes(fileName = '-') {
   throw new TypeError('a file name is a string or a Uint8Array');
 }
 
-// The finding of one JSON line that seqcheck --json writes; a track of -1 outside any track.
+// The finding of one JSON line that seqcheck --json writes; a track of -1 outside any track, and
+// the place in the music null where it is not known.
 function findingOf(jsonLine) {
   const r = JSON.parse(jsonLine);
   return {
@@ -44,9 +45,22 @@ function findingOf(jsonLine) {
     offset: r.offset,
     track: r.track ?? -1,
     line: r.line,
+    tick: r.tick,
+    bar: r.bar,
+    beat: r.beat,
+    beat_tick: r.beat_tick,
+    seconds: r.seconds,
+    track_name: r.track_name,
     message: r.message,
     action: r.action,
   };
+}
+
+// The target module's name as bytes; none for no target.
+function targetBytes(target) {
+  if (target === undefined || target === null) return new Uint8Array(0);
+  if (typeof target === 'string' && target !== '') return utf8.encode(target);
+  throw new TypeError('a target is the name of a module, such as "sc-55"');
 }
 
 // Makes the API from the module's factory: SeqlistModule, which seqlist_module.cjs defines.
@@ -152,11 +166,19 @@ export async function createApi(moduleFactory) {
   }
 
   function check(bytes, options = {}) {
-    const inputs = [fileBytes(bytes), nameBytes(options.fileName)];
-    withInputs(inputs, (data, size, nameData, nameSize) =>
-      m._seqlist_check(data, size, nameData, nameSize),
+    const inputs = [fileBytes(bytes), nameBytes(options.fileName), targetBytes(options.target)];
+    const found = withInputs(inputs, (data, size, nameData, nameSize, target, targetSize) =>
+      m._seqlist_check(data, size, nameData, nameSize, options.music ? 1 : 0, target, targetSize),
     );
+    if (found < 0) throw new RangeError(resultText());
     return resultText().split('\n').filter((line) => line !== '').map(findingOf);
+  }
+
+  // The members of the file record of `seqcheck --json`, the music's included.
+  function info(bytes) {
+    withInputs([fileBytes(bytes)], (data, size) => m._seqlist_info(data, size));
+    const { type, file, ...members } = JSON.parse(resultText());
+    return members;
   }
 
   function repair(bytes) {
@@ -173,5 +195,5 @@ export async function createApi(moduleFactory) {
     return new Float64Array(resultBytes().buffer);
   }
 
-  return { list, build, check, repair, lineSpans, decodeText, encodeText, ListingError };
+  return { list, build, check, info, repair, lineSpans, decodeText, encodeText, ListingError };
 }

@@ -44,12 +44,51 @@ export interface Finding {
   track: number;
   /** The listing's line, from 1 (as seqcheck prints). */
   line: number;
+  /** Where it stands in the music: its tick from the track's start; null outside a track. */
+  tick: number | null;
+  /** Bar and beat from 1, tick within the beat from 0; null outside a track or with SMPTE. */
+  bar: number | null;
+  beat: number | null;
+  beat_tick: number | null;
+  /** Seconds from the start; null outside a track. */
+  seconds: number | null;
+  /** The track's first name; null where it has none. */
+  track_name: string | null;
   message: string;
-  action: string;
+  /** What the repair does about it; null for a finding of the music, which it leaves. */
+  action: string | null;
 }
 
-/** The findings of `seqcheck FILE`, in its order; `fileName` as for list(). */
-export function check(bytes: Uint8Array, options?: { fileName?: string | Uint8Array }): Finding[];
+/**
+ * The findings of `seqcheck [--music] [--target TARGET] FILE`, in its order; `fileName` as for
+ * list(). Throws a RangeError for a target that seqcheck does not know.
+ */
+export function check(
+  bytes: Uint8Array,
+  options?: { fileName?: string | Uint8Array; music?: boolean; target?: string },
+): Finding[];
+
+/** The members of the file record of `seqcheck --json FILE`. */
+export interface FileInfo {
+  errors: number;
+  warnings: number;
+  standard: boolean;
+  not_shown: number;
+  /** "GM", "GM2", "GS", "XG", "MT-32", or null. */
+  module: string | null;
+  /** Seconds to the last event. */
+  duration: number;
+  /** Note-ons of a velocity above 0. */
+  notes: number;
+  /** The most notes that sound at once. */
+  polyphony: number;
+  /** The slowest and fastest tempo in beats a minute; null with SMPTE time. */
+  bpm_min: number | null;
+  bpm_max: number | null;
+}
+
+/** What `seqcheck --info` tells of a file, as its JSON file record. */
+export function info(bytes: Uint8Array): FileInfo;
 
 /** The file as `seqcheck --repair DIR FILE` writes it, and the findings of check(). */
 export function repair(bytes: Uint8Array): { bytes: Uint8Array; findings: Finding[] };
@@ -78,6 +117,7 @@ export function createApi(moduleFactory: () => Promise<unknown>): Promise<{
   list: typeof list;
   build: typeof build;
   check: typeof check;
+  info: typeof info;
   repair: typeof repair;
   lineSpans: typeof lineSpans;
   decodeText: typeof decodeText;

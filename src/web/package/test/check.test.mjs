@@ -5,32 +5,62 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import {
-  assertSameBytes, largeFile, readScratch, runNative, scratch, seqlist, testFiles, writeScratch,
+  assertSameBytes, largeFile, readScratch, runNative, sample, scratch, seqlist, testFiles,
+  writeScratch,
 } from './support.mjs';
 
-// The findings of seqcheck --json, in the form check() gives them.
-function nativeFindings(fileName) {
-  const run = runNative('seqcheck', ['--json', fileName]);
+// The records of seqcheck --json with `options` of type `type`.
+function nativeRecords(fileName, type, options = []) {
+  const run = runNative('seqcheck', ['--json', ...options, fileName]);
   assert.ok(run.status <= 1, run.stderr);
   return run.stdout
     .toString('utf8')
     .split('\n')
     .filter((line) => line !== '')
     .map((line) => JSON.parse(line))
-    .filter((record) => record.type === 'finding')
-    .map(({ kind, severity, offset, track, line, message, action }) =>
-      ({ kind, severity, offset, track: track ?? -1, line, message, action }));
+    .filter((record) => record.type === type);
 }
+
+// The findings of seqcheck --json, in the form check() gives them.
+function nativeFindings(fileName, options = []) {
+  return nativeRecords(fileName, 'finding', options).map(
+    ({ type, file, track, ...members }) => ({ ...members, track: track ?? -1 }));
+}
+
+// Members compared whatever their order.
+const sorted = (record) => Object.fromEntries(Object.entries(record).sort());
 
 test('every bad file and the sample have the findings seqcheck reports', () => {
   let found = 0;
   for (const { name, bytes } of testFiles) {
     const fileName = writeScratch(name, bytes);
     const findings = seqlist.check(bytes, { fileName });
-    assert.deepEqual(findings, nativeFindings(fileName), name);
+    assert.deepEqual(findings.map(sorted), nativeFindings(fileName).map(sorted), name);
     found += findings.length;
   }
   assert.ok(found > 50, `${found} findings`);
+});
+
+test('the music and a target module give the findings of seqcheck --music and --target', () => {
+  const bytes = sample;
+  const fileName = writeScratch('sample.mid', bytes);
+  for (const [options, flags] of [[{ music: true }, ['--music']],
+    [{ target: 'sc-55' }, ['--target', 'sc-55']], [{ target: 'mt-32' }, ['--target=mt-32']]]) {
+    const findings = seqlist.check(bytes, { fileName, ...options });
+    assert.deepEqual(findings.map(sorted), nativeFindings(fileName, flags).map(sorted), flags.join(' '));
+    assert.ok(findings.some((f) => f.bar === 1 && f.track_name === 'seqlist sample'));
+  }
+  assert.ok(seqlist.check(bytes, { target: 'mt-32' }).some((f) => f.kind === 'exclusive-spacing'));
+  assert.throws(() => seqlist.check(bytes, { target: 'sc-55mk3' }), RangeError);
+});
+
+test('info() gives the members of the file record of seqcheck --json', () => {
+  for (const { name, bytes } of testFiles) {
+    const fileName = writeScratch(name, bytes);
+    const [{ type, file, ...record }] = nativeRecords(fileName, 'file');
+    assert.deepEqual(seqlist.info(bytes), record, name);
+  }
+  assert.equal(seqlist.info(sample).module, 'GS');
 });
 
 test('the findings are placed on the lines of a listing under the name given', () => {
