@@ -107,7 +107,7 @@ file_report check_file(const std::string& name, const check_options& options,
   }
   rebuild::stream_passes input(file.get());
   check_passes(input, name, options, listing_lock, report);
-  if (report.readable() && report.has_findings() && !repair_to.empty()) {
+  if (report.readable() && report.has_departures() && !repair_to.empty()) {
     dropped_parts drops(report.dropped);
     report.repair_problem = write_repair(input, repair_to, listing_lock, report.kept, drops);
     report.repaired = report.repair_problem.empty();

@@ -60,6 +60,13 @@ struct file_report {
   bool readable() const { return problem.empty(); }
   bool standard() const { return readable() && errors == 0 && warnings == 0; }
   bool has_findings() const { return !findings.empty(); }
+  // A finding that the repair changes: one of the format, not of the music.
+  bool has_departures() const {
+    for (int kind = 0; kind < strict::finding_kind_count; ++kind) {
+      if (kinds[static_cast<std::size_t>(kind)] > 0) return true;
+    }
+    return false;
+  }
 };
 
 // Checks the named file and, when it has findings and `repair_to` is not empty, writes its

@@ -57,7 +57,8 @@ file_outcome check_one(check_run& run, std::size_t item) {
   if (!outcome.report.readable()) note_problem(outcome, outcome.report.problem);
   if (run.command.info && !run.command.json) outcome.out = info_line(input.name, outcome.report);
   outcome.out += finding_lines(input.name, outcome.report, form_of(run.command));
-  if (!outcome.report.has_findings() || target == nullptr) return outcome;
+  // The music's findings alone call for no repair: it leaves the music as it is.
+  if (!outcome.report.has_departures() || target == nullptr) return outcome;
   if (!target->refusal.empty()) {
     note_problem(outcome, target->refusal);
   } else if (!outcome.report.repair_problem.empty()) {

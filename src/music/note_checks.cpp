@@ -29,10 +29,11 @@ void note_checks::note_on(std::int64_t track, const strict::event& e, unsigned c
   }
   if (const sounding_note* earlier = sounding_.earliest(channel, key); earlier != nullptr) {
     report(music_kind::overlapping_note, track, e.tick, e.offset,
-           "note " + key_text(key) + " on " + channel_text(channel) + instrument(channel) +
-               " starts again while it sounds from " + short_place_text(map_, earlier->tick));
+           "note " + key_text(key) + " on " + channel_text(channel) +
+               instrument(programs_[channel]) + " starts again while it sounds from " +
+               short_place_text(map_, earlier->tick));
   }
-  sounding_.start(channel, key, {track, e.tick, e.offset});
+  sounding_.start(channel, key, {track, e.tick, e.offset, programs_[channel]});
   polyphony_.note_on(track, e.offset);
 }
 
@@ -45,15 +46,15 @@ void note_checks::track_end(std::int64_t track, std::uint64_t tick) {
   sounding_.release_track(track, [&](unsigned channel, unsigned key, const sounding_note& note) {
     polyphony_.note_off(note.tick == tick);
     report(music_kind::stuck_note, track, note.tick, note.offset,
-           "note " + key_text(key) + " on " + channel_text(channel) + instrument(channel) +
+           "note " + key_text(key) + " on " + channel_text(channel) + instrument(note.program) +
                " is never released: it sounds on to the track's end at " +
                short_place_text(map_, tick));
   });
 }
 
-std::string note_checks::instrument(unsigned channel) const {
-  if (programs_[channel] < 0) return "";
-  return " (" + program_text(static_cast<unsigned>(programs_[channel])) + ")";
+std::string note_checks::instrument(int program) {
+  if (program < 0) return "";
+  return " (" + program_text(static_cast<unsigned>(program)) + ")";
 }
 
 void note_checks::report(music_kind kind, std::int64_t track, std::uint64_t tick,

@@ -15,6 +15,7 @@ struct sounding_note {
   std::int64_t track;
   std::uint64_t tick;
   std::int64_t offset;
+  int program;  // of its channel at its note-on; -1 where none was set
 };
 
 class sounding_notes {
