@@ -11,6 +11,7 @@
 
 #include "support/midi_bytes.h"
 #include "support/run_seqcheck.h"
+#include "support/skip_on_wasm.h"
 
 namespace seqlist::testing {
 namespace {
@@ -108,6 +109,7 @@ std::map<std::string, double> mido_reading(const std::string& path, const std::s
 }
 
 TEST(MusicTimeWithMido, DurationsPlacesAndTemposAgreeToTheMillisecond) {
+  SEQLIST_SKIP_ON_WASM("a WebAssembly module under Node starts no Python");
   if (std::string(SEQLIST_MIDO_PYTHON).empty()) GTEST_SKIP() << "python3-mido is not installed";
   for (const mido_case& c : mido_cases()) {
     SCOPED_TRACE(c.what);

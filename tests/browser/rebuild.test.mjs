@@ -162,7 +162,7 @@ test('a finding links to its line, and the bytes of a selected line are marked',
     links.map((link) => link.line),
     ['22', '23', '55', '59', '59'],
   );
-  assert.match(links[2].text, /^line 55: error: offset 272, track 2: declares 100 bytes, holds 20/);
+  assert.match(links[2].text, /^line 55: error: offset 272, track 2 "Drums": declares 100 bytes, holds 20/);
   await driver.page.click('#findings li:nth-child(3) a');
   const selected = await driver.page.$eval('[aria-selected="true"]', (row) => row.id);
   assert.equal(selected, 'line-55');

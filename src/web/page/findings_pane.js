@@ -47,13 +47,33 @@ export class FindingsPane {
   }
 }
 
+// "M:SS.mmm", or "H:MM:SS.mmm" from an hour, as seqcheck writes a time.
+function clockText(seconds) {
+  const millis = Math.round(seconds * 1000);
+  const [h, m, s] = [Math.floor(millis / 3600000), Math.floor(millis / 60000) % 60,
+    Math.floor(millis / 1000) % 60];
+  const rest = `${String(s).padStart(2, '0')}.${String(millis % 1000).padStart(3, '0')}`;
+  return h > 0 ? `${h}:${String(m).padStart(2, '0')}:${rest}` : `${m}:${rest}`;
+}
+
+// ' "NAME", bar 12:3:000 (0:21.400)' as seqcheck places a finding in the music; '' where the
+// place is not known.
+function placeText(finding) {
+  const name = finding.track_name != null ? ` "${finding.track_name}"` : '';
+  if (finding.seconds == null) return name;
+  const clock = `(${clockText(finding.seconds)})`;
+  if (finding.bar == null) return `${name}, ${clock}`;
+  const tick = String(finding.beat_tick).padStart(3, '0');
+  return `${name}, bar ${finding.bar}:${finding.beat}:${tick} ${clock}`;
+}
+
 function findingItem(finding) {
   const item = document.createElement('li');
   item.className = `finding ${finding.severity}`;
   const link = document.createElement('a');
   link.href = `#line-${finding.line}`;
   link.dataset.line = String(finding.line);
-  const track = finding.track >= 0 ? `, track ${finding.track}` : '';
+  const track = finding.track >= 0 ? `, track ${finding.track}${placeText(finding)}` : '';
   // The kind stands whole on one line: its hyphens are no place to break.
   const kind = document.createElement('span');
   kind.className = 'kind';

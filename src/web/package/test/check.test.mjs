@@ -9,10 +9,11 @@ import {
   writeScratch,
 } from './support.mjs';
 
-// The records of seqcheck --json with `options` of type `type`.
-function nativeRecords(fileName, type, options = []) {
+// The records of seqcheck --json with `options` of type `type`; with `unreadable`, also of a
+// file that seqcheck cannot read.
+function nativeRecords(fileName, type, options = [], unreadable = false) {
   const run = runNative('seqcheck', ['--json', ...options, fileName]);
-  assert.ok(run.status <= 1, run.stderr);
+  assert.ok(run.status <= (unreadable ? 2 : 1), run.stderr);
   return run.stdout
     .toString('utf8')
     .split('\n')
@@ -21,9 +22,10 @@ function nativeRecords(fileName, type, options = []) {
     .filter((record) => record.type === type);
 }
 
-// The findings of seqcheck --json, in the form check() gives them.
+// The findings of seqcheck --json, in the form check() gives them; none for a file it cannot
+// read.
 function nativeFindings(fileName, options = []) {
-  return nativeRecords(fileName, 'finding', options).map(
+  return nativeRecords(fileName, 'finding', options, true).map(
     ({ type, file, track, ...members }) => ({ ...members, track: track ?? -1 }));
 }
 
@@ -57,7 +59,7 @@ test('the music and a target module give the findings of seqcheck --music and --
 test('info() gives the members of the file record of seqcheck --json', () => {
   for (const { name, bytes } of testFiles) {
     const fileName = writeScratch(name, bytes);
-    const [{ type, file, ...record }] = nativeRecords(fileName, 'file');
+    const [{ type, file, ...record }] = nativeRecords(fileName, 'file', [], true);
     assert.deepEqual(seqlist.info(bytes), record, name);
   }
   assert.equal(seqlist.info(sample).module, 'GS');
