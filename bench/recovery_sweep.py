@@ -167,6 +167,7 @@ def main():
     per_file = int(sys.argv[3]) if len(sys.argv) > 3 else 10
     rng = random.Random(int(sys.argv[4]) if len(sys.argv) > 4 else 1)
     work = tempfile.mkdtemp(prefix="recovery-")
+    print("files in", work)
     broken, originals = os.path.join(work, "broken"), {}
     os.makedirs(broken)
     kinds = {}
@@ -184,10 +185,13 @@ def main():
     subprocess.run([seqcheck, "--repair", repaired, broken], stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
     totals = collections.Counter()
+    unread = []
     by_kind = collections.defaultdict(collections.Counter)
     for name, (reference, data) in originals.items():
         path = os.path.join(repaired, name)
         found = notes_of_file(path if os.path.exists(path) else os.path.join(broken, name))
+        if found is None:
+            unread.append(name)
         got, added = kept(reference, found or collections.Counter())
         naive_got, naive_added = kept(reference, naive_recovery(data))
         whole = sum(reference.values())
@@ -206,6 +210,8 @@ def main():
     for kind in sorted(by_kind):
         line(kind, by_kind[kind])
     line("all", totals)
+    for name in unread:
+        print("mido refuses the repair of", os.path.join(broken, name))
 
 
 if __name__ == "__main__":

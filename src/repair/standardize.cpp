@@ -24,13 +24,15 @@ class file_writer {
     }
     write_header();
     for (const strict::kept_chunk& chunk : file_.chunks()) {
-      if (chunk.is_track) {
-        write_track(chunk.track);
-      } else {
+      if (chunk.is_track) write_track(chunk.track);
+    }
+    if (file_.tracks().empty()) write_empty_track();
+    // Chunks of other types after the tracks, where readers skip them.
+    for (const strict::kept_chunk& chunk : file_.chunks()) {
+      if (!chunk.is_track) {
         out_.put(file_.bytes() + chunk.offset, static_cast<std::size_t>(chunk.size));
       }
     }
-    if (file_.tracks().empty()) write_empty_track();
     if (file_.wrapper().present) finish_wrapper();
     out_.flush();
     return outcome_;

@@ -16,8 +16,22 @@ constexpr int events_in_step = 4;
 bool reads_cleanly(const std::uint8_t* file, std::int64_t from, std::int64_t end,
                    std::uint8_t running, int wanted = events_in_step);
 
-// The first point after `from`, and before `end`, where events read cleanly starting with a
-// status byte of their own; `end` when there is none.
-std::int64_t next_point_in_step(const std::uint8_t* file, std::int64_t from, std::int64_t end);
+// Where reading picks up again after a stretch read out of step, and the running status in
+// force there.
+struct point_in_step {
+  std::int64_t at;
+  std::uint8_t running;
+};
+
+// The first point after `from`, and before `end`, where events read cleanly: soon after `from`,
+// one that goes on under the running status `running` and reads as music, else one with a status
+// byte of its own; `end` when there is none.
+point_in_step next_point_in_step(const std::uint8_t* file, std::int64_t from, std::int64_t end,
+                                 std::uint8_t running);
+
+// True when the program change whose data start at `from` is continued by running status in the
+// events after it, as no sequencer writes them: data read out of step, as after a data byte
+// damaged into its status, read as programs.
+bool programs_run_on(const std::uint8_t* file, std::int64_t from, std::int64_t end);
 
 }  // namespace seqlist::strict

@@ -173,10 +173,49 @@ class structure_reader {
       } else if (ends_wrapped_data(at)) {
         return;
       } else if (std::int64_t end = other_chunk_end(at); end > 0) {
-        file_.chunks_.push_back({false, 0, at, end - at});
-        at = end;
+        at = holds_a_track(at, end) ? read_damaged_track_id(at) : keep_other_chunk(at, end);
       } else {
         at = skip_stray_bytes(at);
+      }
+    }
+  }
+
+  // A chunk whose ID is one byte off "MTrk" and whose data read cleanly as a track up to its end
+  // of track, where its length ends: a track whose ID was damaged.
+  bool holds_a_track(std::int64_t at, std::int64_t end) {
+    int off = 0;
+    for (int i = 0; i < 4; ++i) off += data_[at + i] != "MTrk"[i];
+    if (off != 1) return false;
+    held_findings none;
+    track_chunk probe;
+    bool ended = read_span(probe, {0, at + chunk_header_size, end, true, false}, none);
+    return ended && none.all.empty() && probe.span.end == end;
+  }
+
+  std::int64_t read_damaged_track_id(std::int64_t at) {
+    report(finding_kind::foreign_chunk, at,
+           "chunk \"" + chunk_id_text(data_ + at) + "\" holds a track", "read as a track");
+    return read_track(at);
+  }
+
+  // A chunk of another type, kept as it stands; readers skip it, but only after the tracks.
+  std::int64_t keep_other_chunk(std::int64_t at, std::int64_t end) {
+    file_.chunks_.push_back({false, 0, at, end - at});
+    return end;
+  }
+
+  // Readers read as many chunks after the header as it counts tracks, and refuse one of another
+  // type among them: such a chunk before a track goes after the tracks.
+  void report_chunks_before_tracks() {
+    bool track_after = false;
+    for (auto chunk = file_.chunks_.rbegin(); chunk != file_.chunks_.rend(); ++chunk) {
+      if (chunk->is_track) {
+        track_after = true;
+      } else if (track_after) {
+        report(finding_kind::foreign_chunk, chunk->offset,
+               "chunk \"" + chunk_id_text(data_ + chunk->offset) +
+                   "\" stands before a track, where readers look for tracks only",
+               "moved after the tracks");
       }
     }
   }
@@ -340,6 +379,7 @@ class structure_reader {
   }
 
   void finish() {
+    report_chunks_before_tracks();
     auto held = static_cast<std::int64_t>(file_.tracks_.size());
     if (held == 0) {
       report(finding_kind::no_track, midi_end_, "the file holds no track",

@@ -67,6 +67,8 @@ class file_reading {
   const header_fields& header() const { return header_; }
   const wrapper_fields& wrapper() const { return wrapper_; }
   const std::vector<track_chunk>& tracks() const { return tracks_; }
+  // In the order of the file: chunks of other types that stand before a track are written after
+  // the tracks.
   const std::vector<kept_chunk>& chunks() const { return chunks_; }
   const std::uint8_t* bytes() const { return data_; }
   // The events of a track as kept, read again without findings.

@@ -141,6 +141,7 @@ class track_reading {
   }
 
   void read_one_event() {
+    running_before_ = last_channel_;
     quantity delta = next_quantity();
     tick_ += delta.value;
     std::uint32_t time = held_delta(delta.value, false);
@@ -150,6 +151,10 @@ class track_reading {
     if (status == 0xFF) return read_meta(time, delta.length);
     if (status == 0xF0 || status == 0xF7) return read_exclusive(status, time, delta.length);
     if (status > 0xF0) return drop_system_message(status, time);
+    if ((status & 0xF0) == 0xC0 && programs_run_on(file_, at_, span_.end)) {
+      return drop_out_of_step("program change " + hex2(status) + " continued by running status",
+                              true);
+    }
     if (status >= 0x80) return read_channel(status, next_byte(), false, time, delta.length);
     if (last_channel_ == 0) return drop_stray_byte(status, time);
     read_channel(last_channel_, status, true, time, delta.length);
@@ -225,7 +230,18 @@ class track_reading {
   // deals with the departure as it stands.
   bool reads_out_of_step(const std::string& what) {
     if (reads_cleanly(file_, at_, span_.end, last_channel_)) return false;
-    std::int64_t resumes = next_point_in_step(file_, event_offset_, span_.end);
+    drop_out_of_step(what);
+    return true;
+  }
+
+  // Drops the stretch read out of step from event_offset_ on, up to where events read cleanly
+  // again, with one finding, and goes on reading there. Where the stretch is a data byte damaged
+  // into a status (`resumes_running`), reading is best picked up under the running status before
+  // it; elsewhere, resuming under it keeps the data out of step as often as not.
+  void drop_out_of_step(const std::string& what, bool resumes_running = false) {
+    point_in_step resumes_at =
+        next_point_in_step(file_, event_offset_, span_.end, resumes_running ? running_before_ : 0);
+    std::int64_t resumes = resumes_at.at;
     report(finding_kind::out_of_step, event_offset_,
            what + ": the track reads out of step for " + std::to_string(resumes - event_offset_) +
                " bytes",
@@ -233,8 +249,7 @@ class track_reading {
                                      ", where events read cleanly again"
                                : "dropped up to the track's end");
     at_ = resumes;
-    last_channel_ = 0;
-    return true;
+    last_channel_ = resumes_at.running;
   }
 
   void drop_stray_byte(std::uint8_t byte, std::uint32_t delta) {
@@ -445,6 +460,7 @@ class track_reading {
   std::int64_t event_offset_ = 0;
   std::uint64_t tick_ = 0;
   std::uint8_t last_channel_ = 0;    // the last channel status read, for running status
+  std::uint8_t running_before_ = 0;  // the running status in force before the event being read
   std::uint8_t written_status_ = 0;  // the status the kept events leave running, else 0
   std::uint64_t carried_ = 0;        // delta times of dropped events, for the next one kept
   bool read_end_ = false;
@@ -479,7 +495,8 @@ std::size_t track_reading::plain_run(const std::uint8_t*& bytes, std::uint8_t& r
     if (at == 0) break;
     std::uint8_t status = p[at];
     if (status >= 0x80) {
-      if (status >= 0xF0) break;
+      // A program change takes the general reading, which tells one read out of step.
+      if (status >= 0xF0 || (status & 0xF0) == 0xC0) break;
       ++at;
     } else if (continues) {
       status = running;
