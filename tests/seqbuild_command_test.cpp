@@ -150,12 +150,18 @@ TEST(SeqbuildCommand, StandardReportsEachChangeOnItsLine) {
   command_result from_file = run_seqbuild({"--standard", path, "fixed.mid"});
   EXPECT_EQ(from_file.status, 0) << from_file.err;
   EXPECT_NE(from_file.err.find(as_written(message)), std::string::npos) << from_file.err;
+  // A change at a tick of a track names its bar and time: the sample's Roland checksum, at
+  // tick 10 of 480 a quarter note at 120 beats a minute.
+  EXPECT_NE(from_file.err.find(as_written("seqbuild:22: bar 1:1:010 (0:00.010): Roland checksum "
+                                          "0A, not 32: written as 32 [roland-checksum]\n")),
+            std::string::npos)
+      << from_file.err;
   std::string fixed = read_file(scratch_dir() + "/fixed.mid");
   command_result piped = run_seqbuild({"-s", "-", "-"}, as_bytes(listing));
   EXPECT_EQ(piped.status, 0) << piped.err;
   EXPECT_EQ(piped.err, from_file.err);
   EXPECT_EQ(piped.out, fixed);
-  // Every message has the form seqbuild:LINE: WHAT: CHANGE [KIND].
+  // Every message has the form seqbuild:LINE: [PLACE: ]WHAT: CHANGE [KIND].
   std::string err = piped.err;
   for (std::size_t at = 0, end; (end = err.find('\n', at)) != std::string::npos; at = end + 1) {
     std::string line = err.substr(at, end - at);

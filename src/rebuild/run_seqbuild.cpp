@@ -31,8 +31,10 @@ std::string cant(const char* what, const std::string& name) {
 
 void report_changes(const run_streams& io, const std::vector<located_change>& changes) {
   for (const located_change& c : changes) {
-    std::fprintf(io.err, "seqbuild:%ld: %s: %s [%s]\n", c.line, c.change.message.c_str(),
-                 c.change.action.c_str(), strict::kind_name(c.change.kind));
+    std::string place = c.place.empty() ? "" : c.place + ": ";
+    std::fprintf(io.err, "seqbuild:%ld: %s%s: %s [%s]\n", c.line, place.c_str(),
+                 c.change.message.c_str(), c.change.action.c_str(),
+                 strict::kind_name(c.change.kind));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "rebuild/change_places.h"
 #include "rebuild/rebuild.h"
 #include "repair/standardize.h"
 
@@ -116,7 +117,9 @@ std::vector<located_change> rebuild_standard(const listing_opener& open_listing,
   if (changes.empty() && repairs.all.empty()) return {};
   changes.insert(changes.end(), std::make_move_iterator(repairs.all.begin()),
                  std::make_move_iterator(repairs.all.end()));
-  return place_on_lines(open_listing, options, std::move(changes));
+  std::vector<located_change> placed = place_on_lines(open_listing, options, std::move(changes));
+  place_in_music(built.file, placed);
+  return placed;
 }
 
 }  // namespace seqlist::rebuild

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "scan/byte_input.h"
@@ -16,6 +17,8 @@ namespace seqlist::rebuild {
 struct located_change {
   long line;
   strict::finding change;
+  // Where it stands in the music, "bar 12:3:000 (0:21.400)"; empty where it has no tick.
+  std::string place = "";
 };
 
 // Opens the listing from its start; called once, again when the listing shows a length of 128
