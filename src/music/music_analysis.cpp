@@ -42,8 +42,9 @@ void music_analysis::event(std::int64_t track, const strict::event& e) {
     names_[at] = std::string(reinterpret_cast<const char*>(e.data), e.size);
   }
   module_.add(e);
-  // Only a target's checks need the time of every event.
-  song_->add(track, e, options_.module != nullptr ? map.seconds(e.tick) : 0.0);
+  // Only a target's checks need the time of every event, and metas are not sent.
+  bool timed = options_.module != nullptr && !e.is_meta();
+  song_->add(track, e, timed ? map.seconds(e.tick) : 0.0);
   if (other_ != nullptr) other_->add(track, e);
   if (silent_ != nullptr) silent_->add(track, e);
 }

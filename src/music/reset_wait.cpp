@@ -17,6 +17,7 @@ void reset_wait::add(std::int64_t track, const strict::event& e, double seconds)
              context_.module.model + " is still resetting and drops it (a reset takes 50 ms)"});
   }
   pending_.reset();
+  if (e.status != 0xF0) return;
   exclusive_kind kind = exclusive_kind_of(e);
   if (kind.reset && (context_.module.resets & kind.of) != 0) {
     pending_ = reset{kind.name, e.tick, seconds};

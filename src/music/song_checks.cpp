@@ -13,8 +13,9 @@ void song_checks::add(std::int64_t track, const strict::event& e, double seconds
   polyphony_.at(e.tick);
   notes_.add(track, e);
   if (timing_ == nullptr) return;
+  if (e.is_meta()) return;  // metas are not sent
   timing_->reset.add(track, e, seconds);
-  timing_->spacing.add(track, e, seconds);
+  if (e.status == 0xF0) timing_->spacing.add(track, e, seconds);
   timing_->wire.add(track, e, seconds);
 }
 
