@@ -70,13 +70,22 @@ std::string time_part(const music_place& place) {
   return place.bar ? ", bar " + music::bar_text(*place.bar) + " " + clock : ", " + clock;
 }
 
+// `name` with each control byte (a newline, say) as a blank, so that a finding stays one line.
+std::string one_line(std::string name) {
+  for (char& c : name) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) c = ' ';
+  }
+  return name;
+}
+
 // "offset N, track T "NAME", bar 12:3:000 (0:21.400): MESSAGE", the track part only inside a
 // track, its name only where it has one.
 std::string placed_message(const located_finding& located) {
   const strict::finding& found = located.found;
   std::string text = "offset " + std::to_string(found.offset);
   if (found.track >= 0) text += ", track " + std::to_string(found.track);
-  if (located.place.track_name) text += " \"" + *located.place.track_name + "\"";
+  if (located.place.track_name) text += " \"" + one_line(*located.place.track_name) + "\"";
   return text + time_part(located.place) + ": " + found.message;
 }
 
