@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "check/finding_tally.h"
 #include "check/listing_lines.h"
@@ -10,7 +12,6 @@
 #include "check/problem_text.h"
 #include "check/repair_files.h"
 #include "check/repair_summary.h"
-#include "rebuild/stream_passes.h"
 #include "scan/byte_input.h"
 #include "strict/file_reading.h"
 #include "strict/whole_input.h"
@@ -36,63 +37,63 @@ class open_file {
   std::FILE* file_;
 };
 
-// A file's bytes held in memory, read from their start for each pass.
-class memory_passes {
+// Hands each finding to two sinks.
+class both_sinks final : public strict::finding_sink {
  public:
-  memory_passes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::unique_ptr<byte_source> from_start() const {
-    return std::make_unique<memory_source>(data_, size_);
+  both_sinks(strict::finding_sink& first, strict::finding_sink& second)
+      : first_(first), second_(second) {}
+  void add(strict::finding found) override {
+    second_.add(found);
+    first_.add(std::move(found));
   }
-  bool failed() const { return false; }
 
  private:
-  const std::uint8_t* data_;
-  std::size_t size_;
+  strict::finding_sink& first_;
+  strict::finding_sink& second_;
 };
 
-// The findings of the whole file, read from `input` (stream_passes or memory_passes).
-template <class passes>
-void find_departures(passes& input, const std::string& name, file_report& report,
-                     const check_options& options) {
-  std::vector<std::uint8_t> bytes = strict::read_whole(*input.from_start());
-  finding_tally tally(options, report);
-  strict_tally strict_findings(tally);
-  strict::file_reading file(bytes.data(), static_cast<std::int64_t>(bytes.size()), strict_findings);
-  if (!file.unreadable().empty()) {
-    report.problem = name + ": " + file.unreadable();
-  } else {
-    read_file_music(file, options, tally, report);
-  }
-  if (input.failed()) report.problem = cant("read", name);
-}
-
-// Reads the file again, under the lock, to place the findings kept on their listing lines.
-template <class passes>
-void place_on_lines(passes& input, const std::string& name, file_report& report,
-                    std::mutex& listing_lock) {
+// Lists the file, under the lock, to place the findings kept on their listing lines.
+void place_on_lines(const std::uint8_t* data, std::size_t size, const std::string& name,
+                    file_report& report, std::mutex& listing_lock) {
   std::vector<listed_place> places;
   places.reserve(report.findings.size());
   for (const located_finding& f : report.findings) places.push_back(listed_place_of(f.found));
   std::vector<long> lines;
   {
     std::lock_guard<std::mutex> hold(listing_lock);
-    lines = listing_lines(*input.from_start(), name, places);
+    memory_source file(data, size);
+    lines = listing_lines(file, name, places);
   }
-  if (input.failed()) report.problem = cant("read", name);
   for (std::size_t i = 0; i < lines.size(); ++i) report.findings[i].line = lines[i];
-  // The repair reports some findings after it has read on, those of the header at the end.
+  // The reading reports some findings after it has read on, those of the header at the end.
   std::stable_sort(report.findings.begin(), report.findings.end(),
                    [](const located_finding& a, const located_finding& b) {
                      return a.line != b.line ? a.line < b.line : a.found.offset < b.found.offset;
                    });
 }
 
-// The findings of the file, each on its listing line.
-template <class passes>
-void check_passes(passes& input, const std::string& name, const check_options& options,
-                  std::mutex& listing_lock, file_report& report) {
-  find_departures(input, name, report, options);
-  if (report.readable() && report.has_findings()) place_on_lines(input, name, report, listing_lock);
+// The findings of the file's `size` bytes at `data`, its music's among them, each on its
+// listing line, and its repair into `repair_to` where that is not empty and the format has
+// findings.
+void check_held_bytes(const std::uint8_t* data, std::size_t size, const std::string& name,
+                      const check_options& options, std::mutex& listing_lock,
+                      const std::string& repair_to, file_report& report) {
+  finding_tally tally(options, report);
+  strict_tally strict_findings(tally);
+  dropped_parts drops(report.dropped);
+  both_sinks findings(strict_findings, drops);
+  strict::file_reading file(data, static_cast<std::int64_t>(size), findings);
+  if (!file.unreadable().empty()) {
+    report.problem = name + ": " + file.unreadable();
+    return;
+  }
+  read_file_music(file, options, tally, report);
+  if (!report.has_findings()) return;
+  place_on_lines(data, size, name, report, listing_lock);
+  // The music's findings alone call for no repair: it leaves the music as it is.
+  if (repair_to.empty() || !report.has_departures()) return;
+  report.repair_problem = write_repair(file, repair_to, listing_lock, report.kept);
+  report.repaired = report.repair_problem.empty();
 }
 
 }  // namespace
@@ -105,22 +106,23 @@ file_report check_file(const std::string& name, const check_options& options,
     report.problem = cant("open", name);
     return report;
   }
-  rebuild::stream_passes input(file.get());
-  check_passes(input, name, options, listing_lock, report);
-  if (report.readable() && report.has_departures() && !repair_to.empty()) {
-    dropped_parts drops(report.dropped);
-    report.repair_problem = write_repair(input, repair_to, listing_lock, report.kept, drops);
-    report.repaired = report.repair_problem.empty();
-    if (input.failed()) report.problem = cant("read", name);
+  file_source source(file.get());
+  std::error_code no_size;
+  std::uintmax_t size = std::filesystem::file_size(name, no_size);
+  std::vector<std::uint8_t> bytes =
+      strict::read_whole(source, no_size ? 0 : static_cast<std::size_t>(size));
+  if (std::ferror(file.get()) != 0) {
+    report.problem = cant("read", name);
+    return report;
   }
+  check_held_bytes(bytes.data(), bytes.size(), name, options, listing_lock, repair_to, report);
   return report;
 }
 
 file_report check_bytes(const std::uint8_t* data, std::size_t size, const std::string& name,
                         const check_options& options, std::mutex& listing_lock) {
   file_report report;
-  memory_passes input(data, size);
-  check_passes(input, name, options, listing_lock, report);
+  check_held_bytes(data, size, name, options, listing_lock, "", report);
   return report;
 }
 

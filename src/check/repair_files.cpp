@@ -45,9 +45,8 @@ std::vector<repair_target> repair_targets(const std::vector<std::string>& names,
   return targets;
 }
 
-std::string write_repair(rebuild::stream_passes& input, const std::string& target,
-                         std::mutex& create_lock, repair::repair_outcome& kept,
-                         strict::finding_sink& changes) {
+std::string write_repair(const strict::file_reading& file, const std::string& target,
+                         std::mutex& create_lock, repair::repair_outcome& kept) {
   std::unique_ptr<rebuild::replacement_file> output;
   {
     std::lock_guard<std::mutex> hold(create_lock);
@@ -57,7 +56,7 @@ std::string write_repair(rebuild::stream_passes& input, const std::string& targe
   writer::file_store store(output->file());
   writer::midi_writer writer(store);
   try {
-    kept = repair::standardize(*input.from_start(), writer, changes);
+    kept = repair::write_standard(file, writer);
   } catch (const writer::store_failure&) {
     return cant("write", target);
   }

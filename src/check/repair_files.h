@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "rebuild/stream_passes.h"
 #include "repair/standardize.h"
 
 namespace seqlist::check {
@@ -22,12 +21,10 @@ struct repair_target {
 std::vector<repair_target> repair_targets(const std::vector<std::string>& names,
                                           const std::string& folder);
 
-// Repairs the file read from `input` into `target`, which is replaced whole or left as it was,
-// telling `kept` what it wrote and `changes` each change; returns why it could not be written, or
-// "". The file is created under `create_lock`, which guards what the process shares while it does
-// that.
-std::string write_repair(rebuild::stream_passes& input, const std::string& target,
-                         std::mutex& create_lock, repair::repair_outcome& kept,
-                         strict::finding_sink& changes);
+// Writes the repair of the file read as `file` into `target`, which is replaced whole or left
+// as it was, telling `kept` what it wrote; returns why it could not be written, or "". The file
+// is created under `create_lock`, which guards what the process shares while it does that.
+std::string write_repair(const strict::file_reading& file, const std::string& target,
+                         std::mutex& create_lock, repair::repair_outcome& kept);
 
 }  // namespace seqlist::check

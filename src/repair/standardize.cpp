@@ -13,9 +13,8 @@ constexpr std::int64_t riff_data_at = 20;
 
 class file_writer {
  public:
-  file_writer(const strict::file_reading& file, writer::midi_writer& out,
-              const standardize_options& options)
-      : file_(file), out_(out), options_(options) {}
+  file_writer(const strict::file_reading& file, writer::midi_writer& out, bool copy_runs)
+      : file_(file), out_(out), copy_runs_(copy_runs) {}
 
   repair_outcome run() {
     outcome_.counted = file_.header().present ? file_.header().track_count : -1;
@@ -57,7 +56,7 @@ class file_writer {
     std::int64_t length_at = out_.position();
     writer::put_big_endian32(out_, 0);  // filled in once the track is written
     strict::track_reader events = file_.events(track);
-    outcome_.notes += write_events(events, out_, options_.copy_runs);
+    outcome_.notes += write_events(events, out_, copy_runs_);
     patch_big_endian32(length_at, static_cast<std::uint32_t>(out_.position() - length_at - 4));
     ++outcome_.tracks;
   }
@@ -92,7 +91,7 @@ class file_writer {
 
   const strict::file_reading& file_;
   writer::midi_writer& out_;
-  const standardize_options& options_;
+  bool copy_runs_;
   repair_outcome outcome_;
 };
 
@@ -106,7 +105,12 @@ repair_outcome standardize(const std::uint8_t* data, std::int64_t size, writer::
     nothing.unreadable = file.unreadable();
     return nothing;
   }
-  return file_writer(file, out, options).run();
+  return write_standard(file, out, options.copy_runs);
+}
+
+repair_outcome write_standard(const strict::file_reading& file, writer::midi_writer& out,
+                              bool copy_runs) {
+  return file_writer(file, out, copy_runs).run();
 }
 
 repair_outcome standardize(byte_source& in, writer::midi_writer& out, finding_sink& changes,

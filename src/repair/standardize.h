@@ -38,6 +38,9 @@ struct repair_outcome {
 // Raises writer::store_failure when the store refuses bytes.
 repair_outcome standardize(const std::uint8_t* data, std::int64_t size, writer::midi_writer& out,
                            finding_sink& changes, standardize_options options = {});
+// Writes the standard form of a file read already; its bytes are still held.
+repair_outcome write_standard(const strict::file_reading& file, writer::midi_writer& out,
+                              bool copy_runs = true);
 // The same from a source, read whole; a failing source is read as the end of the file.
 repair_outcome standardize(byte_source& in, writer::midi_writer& out, finding_sink& changes,
                            standardize_options options = {});

@@ -5,7 +5,6 @@
 
 #include "strict/chunk_search.h"
 #include "strict/message_text.h"
-#include "strict/note_count.h"
 
 namespace seqlist::strict {
 namespace {
@@ -308,17 +307,12 @@ class structure_reader {
   // Reads the track's events over `span` into `track`; true when they end with an end of track.
   bool read_span(track_chunk& track, const track_span& span, finding_sink& held) {
     track_reader reader(data_, span, &held);
-    track.notes = 0;
     event e;
     for (;;) {
       const std::uint8_t* run;
       std::uint8_t running;
-      if (std::size_t n = reader.plain_run(run, running); n > 0) {
-        track.notes += run_note_ons(run, n, running);
-        continue;
-      }
+      if (reader.plain_run(run, running) > 0) continue;
       if (!reader.next(e)) break;
-      track.notes += is_sounding_note_on(e);
     }
     track.span = span;
     track.span.end = reader.position();

@@ -37,7 +37,6 @@ struct track_chunk {
   std::int64_t offset = 0;  // of its ID
   std::uint32_t declared = 0;
   track_span span;
-  std::int64_t notes = 0;  // its note-ons of a velocity above 0, as kept
 };
 
 // A chunk the standard file keeps: a track, or a chunk of another type as it stands.

@@ -2,9 +2,10 @@
 
 namespace seqlist::strict {
 
-std::vector<std::uint8_t> read_whole(byte_source& source) {
+std::vector<std::uint8_t> read_whole(byte_source& source, std::size_t expected) {
   constexpr std::size_t block = 1 << 16;
   std::vector<std::uint8_t> bytes;
+  bytes.reserve(expected + block);
   for (;;) {
     std::size_t had = bytes.size();
     bytes.resize(had + block);

@@ -8,7 +8,8 @@
 
 namespace seqlist::strict {
 
-// Every byte of `source` up to its end; a failing source ends there.
-std::vector<std::uint8_t> read_whole(byte_source& source);
+// Every byte of `source` up to its end; a failing source ends there. `expected` is how many
+// there are likely to be, room made for at once.
+std::vector<std::uint8_t> read_whole(byte_source& source, std::size_t expected = 0);
 
 }  // namespace seqlist::strict
