@@ -24,10 +24,18 @@ class clean_events {
   std::uint8_t last_status() const { return last_status_; }
   const std::uint8_t* last_data() const { return file_ + last_data_at_; }
 
-  // One event that continues a program change by running status.
+  // One event that continues a program change by running status, after any system messages,
+  // which a strict reader drops from between them.
   bool read_running_program() {
     std::uint64_t delta;
-    return read_quantity(delta) && at_ < end_ && file_[at_++] < 0x80;
+    for (;;) {
+      if (!read_quantity(delta) || at_ >= end_) return false;
+      std::uint8_t status = file_[at_++];
+      if (status < 0x80) return true;
+      if (status <= 0xF0 || status == 0xF7 || status == 0xFF || !read_system_message(status)) {
+        return false;
+      }
+    }
   }
   bool ended_track() const { return ended_; }
 

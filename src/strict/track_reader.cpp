@@ -151,10 +151,6 @@ class track_reading {
     if (status == 0xFF) return read_meta(time, delta.length);
     if (status == 0xF0 || status == 0xF7) return read_exclusive(status, time, delta.length);
     if (status > 0xF0) return drop_system_message(status, time);
-    if ((status & 0xF0) == 0xC0 && programs_run_on(file_, at_, span_.end)) {
-      return drop_out_of_step("program change " + hex2(status) + " continued by running status",
-                              true);
-    }
     if (status >= 0x80) return read_channel(status, next_byte(), false, time, delta.length);
     if (last_channel_ == 0) return drop_stray_byte(status, time);
     read_channel(last_channel_, status, true, time, delta.length);
@@ -284,6 +280,13 @@ class track_reading {
   void read_channel(std::uint8_t status, std::uint8_t first, bool running, std::uint32_t delta,
                     std::int64_t delta_length) {
     std::int64_t first_at = at_ - 1;
+    // A program change whose status is written is the first of a run, which reads out of step
+    // where running status goes on with more.
+    bool writes_status = !running || written_status_ != status;
+    if ((status & 0xF0) == 0xC0 && writes_status && programs_run_on(file_, first_at, span_.end)) {
+      return drop_out_of_step("program change " + hex2(status) + " continued by running status",
+                              true);
+    }
     bool two = holds_two_data_bytes(status);
     std::uint8_t second = two ? next_byte() : 0;
     last_channel_ = status;
