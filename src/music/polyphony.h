@@ -25,7 +25,7 @@ class stretch_listener {
 class polyphony_count {
  public:
   // With a limit above 0, stretches over it go to `listener`.
-  polyphony_count(std::size_t limit = 0, stretch_listener* listener = nullptr)
+  explicit polyphony_count(std::size_t limit = 0, stretch_listener* listener = nullptr)
       : limit_(limit), listener_(listener) {}
 
   // Moves to `tick`, which is never before the last one, closing the ticks before it.
