@@ -34,6 +34,11 @@ std::FILE* open_new_file(std::string& pattern) {
 bool replace(const std::string& from, const std::string& to) {
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
+
+// The volume and index that tell one file from every other, of an open handle.
+bool file_identity(HANDLE handle, BY_HANDLE_FILE_INFORMATION& info) {
+  return handle != INVALID_HANDLE_VALUE && GetFileInformationByHandle(handle, &info) != 0;
+}
 #else
 // Opens a new file under a name made from `pattern`, whose last six characters are XXXXXX,
 // with the permissions a new file gets from the user's umask.
@@ -67,6 +72,28 @@ bool is_special_file(const std::string& path) {
   struct stat status;
   return stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
 }
+
+#ifdef _WIN32
+bool names_open_file(std::FILE* stream, const std::string& path) {
+  BY_HANDLE_FILE_INFORMATION open{}, named{};
+  if (!file_identity(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))), open)) {
+    return false;
+  }
+  HANDLE handle =
+      CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  bool known = file_identity(handle, named);
+  if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+  return known && open.dwVolumeSerialNumber == named.dwVolumeSerialNumber &&
+         open.nFileIndexHigh == named.nFileIndexHigh && open.nFileIndexLow == named.nFileIndexLow;
+}
+#else
+bool names_open_file(std::FILE* stream, const std::string& path) {
+  struct stat open, named;
+  return fstat(fileno(stream), &open) == 0 && stat(path.c_str(), &named) == 0 &&
+         open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+#endif
 
 void set_binary(std::FILE* stream) {
 #ifdef _WIN32

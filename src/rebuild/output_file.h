@@ -16,6 +16,9 @@ bool is_terminal(std::FILE* stream);
 // written in place rather than replaced.
 bool is_special_file(const std::string& path);
 
+// True when `path` names the file open as `stream`, by whatever path or hard link.
+bool names_open_file(std::FILE* stream, const std::string& path);
+
 // A new file beside `target` that takes its place on commit(); removed unless committed, so
 // that `target` is either untouched or wholly replaced.
 class replacement_file {
