@@ -12,6 +12,8 @@
 #include <unistd.h>
 #endif
 
+#include "rebuild/removal_on_signal.h"
+
 namespace seqlist::rebuild {
 namespace {
 
@@ -114,22 +116,26 @@ bool is_terminal(std::FILE* stream) {
 replacement_file::replacement_file(const std::string& target)
     : target_(target), temp_(folder_of(target) + ".seqbuild-XXXXXX") {
   file_ = open_new_file(temp_);
+  if (file_ != nullptr) removal_token_ = remove_on_signal(temp_);
 }
 
+// The temporary file is forgotten by the signal handler only once it is gone.
 replacement_file::~replacement_file() {
   if (file_ == nullptr) return;
   std::fclose(file_);
   std::remove(temp_.c_str());
+  forget_on_signal(removal_token_);
 }
 
 bool replacement_file::commit() {
   std::FILE* file = file_;
   file_ = nullptr;
-  if (std::fclose(file) == 0 && replace(temp_, target_)) return true;
+  bool done = std::fclose(file) == 0 && replace(temp_, target_);
   int why = errno;
-  std::remove(temp_.c_str());
+  if (!done) std::remove(temp_.c_str());
+  forget_on_signal(removal_token_);
   errno = why;
-  return false;
+  return done;
 }
 
 }  // namespace seqlist::rebuild
