@@ -170,7 +170,7 @@ TEST(CheckRepair, NeverReplacesAFileThisRunDidNotWrite) {
 // A file name that is not UTF-8 (Latin-1 here) keeps its bytes in every JSON record of it, and
 // the repair's record names the file written the same way.
 TEST(CheckRepair, JsonRecordsOfANameThatIsNotUtf8) {
-  SEQLIST_SKIP_ON_WINDOWS("Windows holds file names in UTF-16; a Windows test checks them");
+  SEQLIST_SKIP_ON_WINDOWS("the byte 0xE9 is no character in some ANSI code pages");
   write_scratch_file("caf\xe9.mid", testing::check_files::long_last_track());
   testing::command_result run = run_seqcheck({"--json", "--repair", "latin", "caf\xe9.mid"});
   EXPECT_EQ(run.status, 1) << run.err;
