@@ -96,15 +96,25 @@ TEST(CheckFileList, MirroredPathsBelowTheFolderGiven) {
   EXPECT_EQ(files.back().name, "-");
 }
 
-// A file named twice, by the same name or another path to it, or found in a folder and named
-// too, is taken once, where it first comes.
+// A file named twice, by the same name or another path or link to it, or found in a folder and
+// named too, is taken once, where it first comes.
 TEST(CheckFileList, FileNamedTwiceIsTakenOnce) {
   std::string root = testing::scratch_dir() + "/twice";
   make_file(root, "songs/a.mid");
   make_file(root, "b.mid");
-  std::vector<input_file> files =
-      files_to_check({root + "/b.mid", root + "/songs", root + "/songs/../b.mid",
-                      root + "/songs/a.mid", "-", root + "/./b.mid", "-"});
+  std::vector<std::string> arguments = {root + "/b.mid",
+                                        root + "/songs",
+                                        root + "/songs/../b.mid",
+                                        root + "/songs/a.mid",
+                                        "-",
+                                        root + "/./b.mid",
+                                        "-"};
+#ifndef _WIN32
+  fs::create_hard_link(root + "/b.mid", root + "/hard.mid");
+  fs::create_symlink("songs/a.mid", root + "/soft.mid");
+  arguments.insert(arguments.end(), {root + "/hard.mid", root + "/soft.mid"});
+#endif
+  std::vector<input_file> files = files_to_check(arguments);
   std::vector<std::string> names;
   for (const input_file& file : files) names.push_back(file.name);
   const std::vector<std::string> expected{root + "/b.mid",

@@ -1,5 +1,7 @@
 #include "check/file_list.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -63,12 +65,21 @@ bool is_midi_name(const std::string& name) {
   return extension == ".mid" || extension == ".midi" || extension == ".rmi" || extension == ".kar";
 }
 
+#ifdef _WIN32
 std::string same_file_key(const std::string& name) {
   if (name == standard_input_name) return name;
   std::error_code failed;
   fs::path key = fs::weakly_canonical(fs::path(name), failed);
   return failed ? name : key.string();
 }
+#else
+// The device and the inode: one stat, and hard links are the same file too.
+std::string same_file_key(const std::string& name) {
+  struct stat status;
+  if (name == standard_input_name || stat(name.c_str(), &status) != 0) return name;
+  return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
+}
+#endif
 
 std::vector<input_file> files_to_check(const std::vector<std::string>& arguments) {
   std::vector<input_file> named;

@@ -20,15 +20,15 @@ inline const char standard_input_name[] = "-";
 // True for the names the folder search takes: ending in .mid, .midi, .rmi or .kar, in any case.
 bool is_midi_name(const std::string& name);
 
-// A path as one file has it, whatever way it is written (through "..", "." or symbolic links);
-// the path itself where that fails.
+// The same key for every path to one file, whatever way it is written (through "..", "." or
+// symbolic links, and on POSIX hard links); the path itself where the file is not there.
 std::string same_file_key(const std::string& name);
 
 // Each argument that names a folder becomes the MIDI files below it (is_midi_name), searched
 // through its subfolders, in the byte order of their names, without following symbolic links to
 // folders; any other argument is taken as it stands, to be opened later. A folder that cannot be
 // searched, or holds no MIDI file, gives an entry with a problem. A file named twice, by the
-// same path or another, is taken once, where it first comes.
+// same path or another (same_file_key), is taken once, where it first comes.
 std::vector<input_file> files_to_check(const std::vector<std::string>& arguments);
 
 }  // namespace seqlist::check
