@@ -142,8 +142,14 @@ TEST(CheckRepair, NeverReplacesAFileThisRunDidNotWrite) {
   write_scratch_file("mine/song.mid", as_text_bytes("a file of the user's"));
   fs::create_directories(testing::scratch_dir() + "/new");
   write_scratch_file("new/song.mid", testing::check_files::long_last_track());
+  // The folder joined with the name, with the system's separator, and as a JSON string holds it.
+  const std::string target = (fs::path("mine") / "song.mid").string();
+  std::string target_in_json;
+  for (char c : target) target_in_json += c == '\\' ? std::string("\\\\") : std::string(1, c);
   const std::string refusal =
-      "will not replace mine/song.mid, which this run did not write (--force replaces it)";
+      "will not replace " + target + ", which this run did not write (--force replaces it)";
+  const std::string refusal_in_json =
+      "will not replace " + target_in_json + ", which this run did not write (--force replaces it)";
   testing::command_result text = run_seqcheck({"--repair", "mine", "new/song.mid"});
   EXPECT_EQ(text.status, 2);
   EXPECT_EQ(text.err, testing::as_written("seqcheck: " + refusal + "\n"));
@@ -151,9 +157,8 @@ TEST(CheckRepair, NeverReplacesAFileThisRunDidNotWrite) {
   testing::command_result json = run_seqcheck({"--json", "--repair", "mine", "new/song.mid"});
   EXPECT_EQ(json.status, 2);
   EXPECT_TRUE(has_line(json.out,
-                       "{\"type\":\"repair_failed\",\"file\":\"new/song.mid\",\"target\":"
-                       "\"mine/song.mid\",\"reason\":\"" +
-                           refusal + "\"}",
+                       "{\"type\":\"repair_failed\",\"file\":\"new/song.mid\",\"target\":\"" +
+                           target_in_json + "\",\"reason\":\"" + refusal_in_json + "\"}",
                        ""))
       << json.out;
   EXPECT_EQ(read_file(testing::scratch_dir() + "/mine/song.mid"), "a file of the user's");
@@ -162,7 +167,7 @@ TEST(CheckRepair, NeverReplacesAFileThisRunDidNotWrite) {
       run_seqcheck({"--json", "--force", "--repair", "mine", "new/song.mid"});
   EXPECT_EQ(forced.status, 1) << forced.err;
   EXPECT_TRUE(has_line(forced.out, "{\"type\":\"repaired\",\"file\":\"new/song.mid\"",
-                       ",\"written\":\"mine/song.mid\"}"))
+                       ",\"written\":\"" + target_in_json + "\"}"))
       << forced.out;
   EXPECT_EQ(run_seqcheck({"mine/song.mid"}).status, 0);
 }
