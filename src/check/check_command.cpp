@@ -8,14 +8,17 @@ namespace seqlist::check {
 const char check_usage[] =
     "usage: seqcheck [options] FILE...\n"
     "Reports every departure from the Standard MIDI File format in the files given; a folder\n"
-    "is searched for .mid, .midi, .rmi and .kar files. Each finding is a line\n"
-    "FILE:LINE: SEVERITY: offset N, track T: MESSAGE [KIND], LINE being the line of seqlist's\n"
-    "listing that shows it. Exit status: 0 when every file is standard, 1 when one is not,\n"
-    "2 when a file cannot be read or written or the command line is wrong.\n"
+    "is searched for .mid, .midi, .rmi and .kar files, and '-' is standard input. Each\n"
+    "finding is a line FILE:LINE: SEVERITY: offset N, track T: MESSAGE [KIND], LINE being\n"
+    "the line of seqlist's listing that shows it. Exit status: 0 when every file is\n"
+    "standard, 1 when one is not, 2 when a file cannot be read or written (or a folder holds\n"
+    "no MIDI file) or the command line is wrong.\n"
     "  --json              write JSON Lines instead\n"
     "  -j, --jobs N        check N files at once (default: one per processor thread)\n"
     "  --errors-only       show no warning; only errors count for the summary and the status\n"
-    "  --repair DIR        write each file with findings into DIR as a standard file\n"
+    "  --repair DIR        write each file with findings into DIR as a standard file, in\n"
+    "                      the folders below a folder given, never over a file there\n"
+    "  --force             with --repair, replace files that stand in DIR already\n"
     "  -h, --help          show this text\n"
     "  -V, --version       show the version\n";
 
@@ -91,6 +94,8 @@ bool apply_option(std::string_view arg, argument_list& args, check_command& comm
     command.json = true;
   } else if (arg == "--errors-only") {
     command.errors_only = true;
+  } else if (arg == "--force") {
+    command.force = true;
   } else if (is_option(arg, "-j", true)) {
     apply_jobs(arg, "-j", args, command);
   } else if (is_option(arg, "--jobs", false)) {
