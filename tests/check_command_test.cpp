@@ -21,6 +21,7 @@ TEST(CheckCommand, OptionsAndFiles) {
     unsigned jobs;  // 0: the default
     std::string repair_dir;
     std::vector<std::string> paths;
+    bool force = false;
   } cases[] = {
       {{"a.mid"}, false, false, 0, "", {"a.mid"}},
       {{"--json", "a.mid", "b"}, true, false, 0, "", {"a.mid", "b"}},
@@ -33,6 +34,7 @@ TEST(CheckCommand, OptionsAndFiles) {
       {{"--repair=out dir", "a.mid"}, false, false, 0, "out dir", {"a.mid"}},
       {{"--", "--json", "-j"}, false, false, 0, "", {"--json", "-j"}},
       {{"-", "a.mid"}, false, false, 0, "", {"-", "a.mid"}},
+      {{"--force", "--repair", "out", "a.mid"}, false, false, 0, "out", {"a.mid"}, true},
   };
   for (const auto& c : cases) {
     check_command command = parse(c.args);
@@ -46,6 +48,7 @@ TEST(CheckCommand, OptionsAndFiles) {
     EXPECT_GE(command.jobs, 1u);
     EXPECT_EQ(command.repair_dir, c.repair_dir);
     EXPECT_EQ(command.paths, c.paths);
+    EXPECT_EQ(command.force, c.force);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/run_seqcheck.h"
+#include "support/skip_on_windows.h"
 
 namespace seqlist::check {
 namespace {
@@ -15,6 +16,10 @@ using testing::write_scratch_file;
 
 std::string as_text(const testing::bytes& file) {
   return std::string(file.begin(), file.end());
+}
+
+testing::bytes as_text_bytes(const std::string& text) {
+  return testing::bytes(text.begin(), text.end());
 }
 
 bool exists(const std::string& relative) {
@@ -109,6 +114,83 @@ TEST(CheckRepair, SecondInputOfTheSameBaseNameIsNotRepaired) {
   EXPECT_FALSE(has_line(run.out, "two/x.mid:", ": repaired: "));
   testing::command_result repaired = run_seqcheck({"same/x.mid"});
   EXPECT_EQ(repaired.status, 0) << repaired.out;
+}
+
+// Files found in a folder go to their paths below it in the repair folder, so that files of
+// one name in two subfolders are both repaired; each repair checks clean.
+TEST(CheckRepair, MirrorsTheFoldersGiven) {
+  fs::create_directories(testing::scratch_dir() + "/songs/a");
+  fs::create_directories(testing::scratch_dir() + "/songs/b");
+  write_scratch_file("songs/a/notes.mid", testing::check_files::long_last_track());
+  write_scratch_file("songs/b/notes.mid", testing::check_files::running_status_after_meta());
+  write_scratch_file("songs/fine.mid", testing::check_files::standard());
+  testing::command_result run = run_seqcheck({"--repair", "mirrored", "songs"});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(exists("mirrored/a/notes.mid"));
+  EXPECT_TRUE(exists("mirrored/b/notes.mid"));
+  EXPECT_FALSE(exists("mirrored/fine.mid"));
+  testing::command_result again = run_seqcheck({"mirrored"});
+  EXPECT_EQ(again.status, 0) << again.out;
+  EXPECT_EQ(again.out, testing::as_written(
+                           "files checked: 2, standard: 2, with findings: 0, unreadable: 0\n"));
+}
+
+// A file that stands where a repair goes before the run, which this run did not write, is
+// refused with exit status 2 and left as it was, in text and in JSON; --force replaces it.
+TEST(CheckRepair, NeverReplacesAFileThisRunDidNotWrite) {
+  fs::create_directories(testing::scratch_dir() + "/mine");
+  write_scratch_file("mine/song.mid", as_text_bytes("a file of the user's"));
+  fs::create_directories(testing::scratch_dir() + "/new");
+  write_scratch_file("new/song.mid", testing::check_files::long_last_track());
+  // The folder joined with the name, with the system's separator, and as a JSON string holds it.
+  const std::string target = (fs::path("mine") / "song.mid").string();
+  std::string target_in_json;
+  for (char c : target) target_in_json += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  const std::string refusal =
+      "will not replace " + target + ", which this run did not write (--force replaces it)";
+  const std::string refusal_in_json =
+      "will not replace " + target_in_json + ", which this run did not write (--force replaces it)";
+  testing::command_result text = run_seqcheck({"--repair", "mine", "new/song.mid"});
+  EXPECT_EQ(text.status, 2);
+  EXPECT_EQ(text.err, testing::as_written("seqcheck: " + refusal + "\n"));
+  EXPECT_FALSE(has_line(text.out, "new/song.mid:", ": repaired: "));
+  testing::command_result json = run_seqcheck({"--json", "--repair", "mine", "new/song.mid"});
+  EXPECT_EQ(json.status, 2);
+  EXPECT_TRUE(has_line(json.out,
+                       "{\"type\":\"repair_failed\",\"file\":\"new/song.mid\",\"target\":\"" +
+                           target_in_json + "\",\"reason\":\"" + refusal_in_json + "\"}",
+                       ""))
+      << json.out;
+  EXPECT_EQ(read_file(testing::scratch_dir() + "/mine/song.mid"), "a file of the user's");
+
+  testing::command_result forced =
+      run_seqcheck({"--json", "--force", "--repair", "mine", "new/song.mid"});
+  EXPECT_EQ(forced.status, 1) << forced.err;
+  EXPECT_TRUE(has_line(forced.out, "{\"type\":\"repaired\",\"file\":\"new/song.mid\"",
+                       ",\"written\":\"" + target_in_json + "\"}"))
+      << forced.out;
+  EXPECT_EQ(run_seqcheck({"mine/song.mid"}).status, 0);
+}
+
+// A file name that is not UTF-8 (Latin-1 here) keeps its bytes in every JSON record of it, and
+// the repair's record names the file written the same way.
+TEST(CheckRepair, JsonRecordsOfANameThatIsNotUtf8) {
+  SEQLIST_SKIP_ON_WINDOWS("the byte 0xE9 is no character in some ANSI code pages");
+  write_scratch_file("caf\xe9.mid", testing::check_files::long_last_track());
+  testing::command_result run = run_seqcheck({"--json", "--repair", "latin", "caf\xe9.mid"});
+  EXPECT_EQ(run.status, 1) << run.err;
+  const std::string name = "\"file\":\"caf\\u00e9.mid\",\"file_base64\":\"Y2Fm6S5taWQ=\"";
+  for (const char* type : {"finding", "file", "repaired"}) {
+    EXPECT_TRUE(has_line(run.out, std::string("{\"type\":\"") + type + "\"," + name, ""))
+        << type << "\n"
+        << run.out;
+  }
+  EXPECT_TRUE(has_line(
+      run.out, "{\"type\":\"repaired\",",
+      ",\"written\":\"latin/caf\\u00e9.mid\",\"written_base64\":\"bGF0aW4vY2Fm6S5taWQ=\"}"))
+      << run.out;
+  EXPECT_TRUE(exists("latin/caf\xe9.mid"));
 }
 
 }  // namespace

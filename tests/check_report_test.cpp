@@ -35,6 +35,25 @@ TEST(CheckReport, JsonStringsEscapeQuotesBackslashesControlBytesAndWhatIsNotUtf8
   for (const auto& c : cases) EXPECT_EQ(json_string(c.text), c.json) << c.json;
 }
 
+TEST(CheckReport, NamesThatAreNotUtf8CarryTheirBytesInBase64) {
+  const struct {
+    std::string name;
+    std::string member;
+  } cases[] = {
+      {"song.mid", "\"file\":\"song.mid\""},
+      {"caf\xc3\xa9.mid", "\"file\":\"caf\xc3\xa9.mid\""},
+      {"f", "\"file\":\"f\""},
+      {"caf\xe9.mid", "\"file\":\"caf\\u00e9.mid\",\"file_base64\":\"Y2Fm6S5taWQ=\""},
+      {"\x82\xa0", "\"file\":\"\\u0082\\u00a0\",\"file_base64\":\"gqA=\""},
+      {"\xff", "\"file\":\"\\u00ff\",\"file_base64\":\"/w==\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(json_name_member("file", c.name), c.member) << c.member;
+  // The examples of RFC 4648.
+  const char* const plain[] = {"", "f", "fo", "foo", "foob", "fooba", "foobar"};
+  const char* const coded[] = {"", "Zg==", "Zm8=", "Zm9v", "Zm9vYg==", "Zm9vYmE=", "Zm9vYmFy"};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(base64(plain[i]), coded[i]) << plain[i];
+}
+
 TEST(CheckReport, TextLinesAndSummary) {
   write_scratch_file("std.mid", testing::check_files::standard());
   write_scratch_file("long.mid", testing::check_files::long_last_track());

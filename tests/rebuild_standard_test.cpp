@@ -165,7 +165,8 @@ TEST(RebuildStandard, MessagesOfTheRebuildsOwnChanges) {
   EXPECT_EQ(length.changes[0].change.message,
             "length 200 listed as one byte, which the listing reads out of step");
   EXPECT_EQ(length.changes[0].change.action,
-            "written as a variable-length quantity; the music may differ from the original");
+            "written as a variable-length quantity; the music may differ from the original, and "
+            "seqcheck --repair on the original file keeps it");
 }
 
 // Standard files, those with lengths of 128 and more among them (which the listing reads out
@@ -211,6 +212,64 @@ TEST(RebuildStandard, RepairedFileRepairsToItself) {
     EXPECT_EQ(again.file, first.file) << listing << "\n" << again_listing;
     EXPECT_EQ(describe(again.changes), "") << listing << "\n" << again_listing;
   }
+}
+
+// The listing stops a text at its first zero byte. Where it shows fewer bytes than the listed
+// length, zero bytes make it up in every mode: a C string's closing zero comes back with the
+// lengths computed and under --standard, with no change reported. Bytes after the first zero
+// that are not zero are what the listing cannot hold.
+TEST(RebuildStandard, TextsCutShortAtAZeroByteGetTheirZeroBytesBack) {
+  const struct {
+    const char* what;
+    bytes text_event;
+    bytes expected;  // the same as text_event where the listing holds the text
+  } cases[] = {
+      {"a track name ending in one zero byte", {0x00, 0xFF, 0x03, 0x04, 'a', 'b', 'c', 0x00}, {}},
+      {"a text padded with zero bytes",
+       {0x00, 0xFF, 0x01, 0x06, 'h', 'i', 0x00, 0x00, 0x00, 0x00},
+       {}},
+      {"a lyric of one zero byte", {0x00, 0xFF, 0x05, 0x01, 0x00}, {}},
+      {"a marker of 127 bytes ending in zero",
+       concat({{0x00, 0xFF, 0x06, 0x7F}, repeated('m', 126), {0x00}}),
+       {}},
+      {"a text going on after its zero byte",
+       {0x00, 0xFF, 0x01, 0x05, 'a', 'b', 0x00, 'c', 'd'},
+       {0x00, 0xFF, 0x01, 0x05, 'a', 'b', 0x00, 0x00, 0x00}},
+  };
+  const bytes note{0x00, 0x90, 0x3C, 0x40, 0x60, 0x80, 0x3C, 0x40};
+  for (const auto& c : cases) {
+    bytes file = midi_file({with_end(concat({c.text_event, note}))});
+    bytes expected = c.expected.empty() ? file : midi_file({with_end(concat({c.expected, note}))});
+    for (bool keep_lengths : {false, true}) {
+      rebuilt plain = rebuild_listing(list_bytes(file).text, keep_lengths);
+      ASSERT_TRUE(plain.ok) << c.what << ": " << plain.message;
+      EXPECT_EQ(plain.file, expected) << c.what << (keep_lengths ? " -k" : "");
+    }
+    standard_rebuilt standard = rebuild_standard(list_bytes(file).text);
+    ASSERT_TRUE(standard.ok) << c.what << ": " << standard.message;
+    EXPECT_EQ(standard.file, expected) << c.what << " -s";
+    EXPECT_EQ(describe(standard.changes), "") << c.what;
+  }
+}
+
+// A length of 128 or more, listed as its first byte, whose data the listing cuts short at a
+// zero byte: --standard says that the listing cannot hold the text, and names the repair of the
+// original file, which reads it whole.
+TEST(RebuildStandard, TextTheListingCannotHoldNamesTheRepair) {
+  bytes text = concat({{0x00, 0xFF, 0x01, 0x81, 0x00}, repeated('t', 128)});
+  std::string listing = list_bytes(midi_file({with_end(text)})).text;
+  standard_rebuilt result = rebuild_standard(listing);
+  ASSERT_TRUE(result.ok) << result.message;
+  auto said = std::find_if(
+      result.changes.begin(), result.changes.end(),
+      [](const rebuild::located_change& c) { return c.change.kind == finding_kind::long_length; });
+  ASSERT_NE(said, result.changes.end()) << describe(result.changes);
+  EXPECT_EQ(said->line, line_holding(listing, "meta t=x 1 l=x81"));
+  EXPECT_EQ(said->change.message,
+            "text of length 129 listed as one byte and cut short at a zero byte, which the "
+            "listing cannot hold");
+  EXPECT_EQ(said->change.action,
+            "written as shown; seqcheck --repair on the original file keeps it");
 }
 
 TEST(RebuildStandard, RefusesWhatTheDefaultModeRefusesWithTheSameMessage) {

@@ -12,6 +12,7 @@
 #include "repair/standardize.h"
 #include "strict/file_reading.h"
 #include "support/midi_bytes.h"
+#include "support/repair_bytes.h"
 
 namespace seqlist::testing {
 namespace {
@@ -19,30 +20,12 @@ namespace {
 using strict::finding;
 using strict::finding_kind;
 
-struct collected : strict::finding_sink {
-  void add(finding f) override { all.push_back(std::move(f)); }
-  std::vector<finding> all;
-};
-
-struct repaired {
-  bytes file;
-  std::vector<finding> changes;
-};
-
-repaired repair_of(const bytes& file) {
-  writer::memory_store store;
-  writer::midi_writer out(store);
-  collected changes;
-  repair::standardize(file.data(), static_cast<std::int64_t>(file.size()), out, changes);
-  return {store.bytes, changes.all};
-}
-
 // A note as a player hears it: its tick, channel and key.
 using note = std::tuple<std::uint64_t, int, int>;
 
 // The sounding note-ons of each track of a standard file.
 std::vector<std::vector<note>> notes_by_track(const bytes& file) {
-  collected none;
+  collected_findings none;
   strict::file_reading reading(file.data(), static_cast<std::int64_t>(file.size()), none);
   std::vector<std::vector<note>> tracks;
   for (std::size_t t = 0; t < reading.tracks().size(); ++t) {
@@ -130,7 +113,7 @@ std::vector<std::string> kinds_of(const std::vector<finding>& changes) {
 // Damage with a known answer: the repair gives the original back, with these findings.
 TEST(Recovery, DamageWithAKnownAnswerGivesTheOriginalBack) {
   const bytes original = song();
-  ASSERT_TRUE(repair_of(original).changes.empty());
+  ASSERT_TRUE(standardize_bytes(original).changes.empty());
   const std::size_t second = chunk_offsets(original)[2];
   const struct {
     const char* what;
@@ -159,7 +142,7 @@ TEST(Recovery, DamageWithAKnownAnswerGivesTheOriginalBack) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    repaired r = repair_of(c.damaged);
+    repaired r = standardize_bytes(c.damaged);
     EXPECT_EQ(r.file, original);
     EXPECT_EQ(kinds_of(r.changes), c.kinds);
   }
@@ -170,7 +153,7 @@ TEST(Recovery, ChunksOfOtherTypesAreKept) {
   const bytes original = song();
   const bytes xf =
       concat({original, {'X', 'F', 'I', 'H', 0, 0, 0, 2, 1, 2}, {'X', 'F', 'K', 'M', 0, 0, 0, 0}});
-  repaired r = repair_of(xf);
+  repaired r = standardize_bytes(xf);
   EXPECT_EQ(r.file, xf);
   EXPECT_TRUE(r.changes.empty());
 }
@@ -184,7 +167,7 @@ TEST(Recovery, AStretchReadOutOfStepIsDroppedWhole) {
   // The key of the drum track's 10th note becomes a program change's status: read as they
   // stand, the rest of the track would be programs.
   const std::size_t damaged_at = track + 8 + 13 + 6 + 8 * 7 + 1;
-  repaired r = repair_of(with_byte(original, damaged_at, 0xC5));
+  repaired r = standardize_bytes(with_byte(original, damaged_at, 0xC5));
   std::vector<std::vector<note>> before = notes_by_track(original);
   std::vector<std::vector<note>> after = notes_by_track(r.file);
   ASSERT_EQ(after.size(), 3u);
@@ -195,7 +178,7 @@ TEST(Recovery, AStretchReadOutOfStepIsDroppedWhole) {
   EXPECT_EQ(after[2], lost);
   ASSERT_EQ(kinds_of(r.changes), std::vector<std::string>{"out-of-step"});
   EXPECT_EQ(r.changes[0].offset, static_cast<std::int64_t>(damaged_at - 1));
-  EXPECT_EQ(repair_of(r.file).changes.size(), 0u);
+  EXPECT_EQ(standardize_bytes(r.file).changes.size(), 0u);
 }
 
 // Every note of a track that the damage does not touch is kept: for every cut of the file and
@@ -208,7 +191,7 @@ TEST(Recovery, DamageLosesNoNoteOutsideItsTrack) {
   int compared = 0;
   for (std::size_t cut = 1; cut < original.size(); ++cut) {
     bytes file(original.begin(), original.begin() + static_cast<std::ptrdiff_t>(cut));
-    std::vector<std::vector<note>> kept = notes_by_track(repair_of(file).file);
+    std::vector<std::vector<note>> kept = notes_by_track(standardize_bytes(file).file);
     std::size_t whole = static_cast<std::size_t>(
         std::upper_bound(chunks.begin() + 1, chunks.end(), cut - 8) - chunks.begin() - 1);
     for (std::size_t t = 0; t + 1 < whole && t < kept.size(); ++t) {
@@ -220,7 +203,7 @@ TEST(Recovery, DamageLosesNoNoteOutsideItsTrack) {
     for (std::size_t at = chunks[c]; at < chunks[c] + 8; ++at) {
       for (int value = 0; value < 256; value += 3) {
         bytes file = with_byte(original, at, static_cast<std::uint8_t>(value));
-        std::vector<std::vector<note>> kept = notes_by_track(repair_of(file).file);
+        std::vector<std::vector<note>> kept = notes_by_track(standardize_bytes(file).file);
         // The notes of every track but the damaged one, in their order.
         for (std::size_t t = 0; t < notes.size(); ++t) {
           if (t + 1 == c) continue;

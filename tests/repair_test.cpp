@@ -9,33 +9,13 @@
 #include "repair/standardize.h"
 #include "sample/sample_midi.h"
 #include "support/midi_bytes.h"
+#include "support/repair_bytes.h"
 
 namespace seqlist::testing {
 namespace {
 
 using strict::finding;
 using strict::finding_kind;
-
-struct collected : strict::finding_sink {
-  void add(finding f) override { all.push_back(std::move(f)); }
-  std::vector<finding> all;
-};
-
-struct repaired {
-  bytes file;
-  std::vector<finding> changes;
-};
-
-repaired standardize_bytes(const bytes& file, repair::standardize_options options = {}) {
-  memory_source source(file.data(), file.size());
-  writer::memory_store store;
-  writer::midi_writer out(store);
-  collected changes;
-  repair::standardize(source, out, changes, options);
-  std::stable_sort(changes.all.begin(), changes.all.end(),
-                   [](const finding& a, const finding& b) { return a.offset < b.offset; });
-  return {store.bytes, changes.all};
-}
 
 const bytes end_of_track = {0x00, 0xFF, 0x2F, 0x00};
 
@@ -127,6 +107,12 @@ TEST(Repair, EventsInATrack) {
                   0x90, 0x3C, 0x40}),
        one_track({0x10, 0xFF, 0x58, 0x04, 4, 2, 24, 8, 0x00, 0x90, 0x3C, 0x40}),
        {{finding_kind::meta_length, data_at, 0}, {finding_kind::meta_length, data_at + 6, 0}}},
+      {"time signatures no reader takes are dropped, their delta times carried",
+       one_track({0x10, 0xFF, 0x58, 0x04, 0,  2, 24,   8,    0x20, 0xFF,
+                  0x58, 0x04, 4,    47,   24, 8, 0x00, 0x90, 0x3C, 0x40}),
+       one_track({0x30, 0x90, 0x3C, 0x40}),
+       {{finding_kind::time_signature, data_at, 0},
+        {finding_kind::time_signature, data_at + 8, 0}}},
       {"a wrong Roland checksum is fixed",
        one_track({0x00, 0xF0, 0x0A, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x00, 0xF7}),
        one_track({0x00, 0xF0, 0x0A, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7}),
@@ -315,7 +301,7 @@ TEST(Repair, WhatIsNotMidiAtAllIsUnreadable) {
   for (const auto& c : cases) {
     writer::memory_store store;
     writer::midi_writer out(store);
-    collected changes;
+    collected_findings changes;
     repair::repair_outcome outcome =
         repair::standardize(c.junk.data(), static_cast<std::int64_t>(c.junk.size()), out, changes);
     EXPECT_EQ(outcome.unreadable, c.why);

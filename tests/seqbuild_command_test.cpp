@@ -109,6 +109,37 @@ TEST(SeqbuildCommand, FilesThatCannotBeOpened) {
       << no_folder.err;
 }
 
+// An OUTPUT that is the listing, by the same name, another path, a hard link or a symbolic
+// link, or the file standard input reads, is a usage error: the listing stays as it was.
+TEST(SeqbuildCommand, OutputThatIsTheListingIsRefused) {
+  namespace fs = std::filesystem;
+  const std::string listing = sample_listing();
+  write_scratch_file("edited.lst", as_bytes(listing));
+  fs::remove(scratch_dir() + "/linked.lst");
+  fs::create_hard_link(scratch_dir() + "/edited.lst", scratch_dir() + "/linked.lst");
+  std::vector<std::vector<std::string>> runs = {{"-s", "edited.lst", "edited.lst"},
+                                                {"edited.lst", "./edited.lst"},
+                                                {"-k", "edited.lst", "linked.lst"}};
+#ifndef _WIN32
+  fs::remove(scratch_dir() + "/symbolic.lst");
+  fs::create_symlink("edited.lst", scratch_dir() + "/symbolic.lst");
+  runs.push_back({"symbolic.lst", "edited.lst"});
+#endif
+  for (const std::vector<std::string>& args : runs) {
+    command_result result = run_seqbuild(args);
+    EXPECT_EQ(result.status, 2) << args[args.size() - 2];
+    EXPECT_EQ(result.err, as_written("seqbuild: will not write over the listing: " + args.back() +
+                                     " is " + args[args.size() - 2] + "\n"));
+    EXPECT_EQ(read_file(scratch_dir() + "/edited.lst"), listing);
+  }
+  command_result from_stdin = run_seqbuild({"-", "stdin"}, as_bytes(listing));
+  EXPECT_EQ(from_stdin.status, 2);
+  EXPECT_EQ(from_stdin.err,
+            as_written("seqbuild: will not write over the listing: stdin is standard input\n"));
+  EXPECT_EQ(read_file(scratch_dir() + "/stdin"), listing);
+  EXPECT_TRUE(leftovers().empty());
+}
+
 // The listing exactly as the command wrote it, line ends of the platform included, read back
 // from standard input.
 TEST(SeqbuildCommand, RebuildsWhatSeqlistWrote) {

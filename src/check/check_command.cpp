@@ -8,11 +8,12 @@ namespace seqlist::check {
 const char check_usage[] =
     "usage: seqcheck [options] FILE...\n"
     "Reports every departure from the Standard MIDI File format in the files given; a folder\n"
-    "is searched for .mid, .midi, .rmi and .kar files. Each finding is a line\n"
-    "FILE:LINE: SEVERITY: offset N, track T \"NAME\", bar B:B:TTT (M:SS.mmm): MESSAGE [KIND],\n"
-    "LINE being the line of seqlist's listing that shows it. Exit status: 0 when every file is\n"
-    "standard, 1 when one is not, 2 when a file cannot be read or written or the command line\n"
-    "is wrong.\n"
+    "is searched for .mid, .midi, .rmi and .kar files, and '-' is standard input. Each finding\n"
+    "is a line FILE:LINE: SEVERITY: offset N, track T \"NAME\", bar B:B:TTT (M:SS.mmm):\n"
+    "MESSAGE [KIND], LINE being the line of seqlist's listing that shows it, the track's name\n"
+    "and the place in the music only where known. Exit status: 0 when every file is\n"
+    "standard, 1 when one is not, 2 when a file cannot be read or written (or a folder holds\n"
+    "no MIDI file) or the command line is wrong.\n"
     "  --json              write JSON Lines instead\n"
     "  --music             report stuck and overlapping notes too\n"
     "  --info              write a line of each file's music: module, length, notes, polyphony,\n"
@@ -21,7 +22,9 @@ const char check_usage[] =
     "                      sc-55, sc-55mk2, sc-88, sc-8850, mu50, mu80, tg100, mt-32\n"
     "  -j, --jobs N        check N files at once (default: one per processor thread)\n"
     "  --errors-only       show no warning; only errors count for the summary and the status\n"
-    "  --repair DIR        write each file with findings into DIR as a standard file\n"
+    "  --repair DIR        write each file with findings into DIR as a standard file, in\n"
+    "                      the folders below a folder given, never over a file there\n"
+    "  --force             with --repair, replace files that stand in DIR already\n"
     "  -h, --help          show this text\n"
     "  -V, --version       show the version\n";
 
@@ -114,6 +117,8 @@ bool apply_option(std::string_view arg, argument_list& args, check_command& comm
     command.info = true;
   } else if (is_option(arg, "--target", false)) {
     apply_target(arg, args, command);
+  } else if (arg == "--force") {
+    command.force = true;
   } else if (is_option(arg, "-j", true)) {
     apply_jobs(arg, "-j", args, command);
   } else if (is_option(arg, "--jobs", false)) {

@@ -6,12 +6,14 @@
 #include <memory>
 #include <system_error>
 
+#include "check/file_list.h"
 #include "check/finding_tally.h"
 #include "check/listing_lines.h"
 #include "check/music_reading.h"
 #include "check/problem_text.h"
 #include "check/repair_files.h"
 #include "check/repair_summary.h"
+#include "rebuild/output_file.h"
 #include "scan/byte_input.h"
 #include "strict/file_reading.h"
 #include "strict/whole_input.h"
@@ -19,21 +21,25 @@
 namespace seqlist::check {
 namespace {
 
-// An open file, closed when done with.
+// An open file, closed when done with; the name "-" is standard input, which stays open.
 class open_file {
  public:
-  explicit open_file(const std::string& name) : file_(std::fopen(name.c_str(), "rb")) {
+  explicit open_file(const std::string& name)
+      : owned_(name != standard_input_name),
+        file_(owned_ ? std::fopen(name.c_str(), "rb") : stdin) {
+    if (!owned_) rebuild::set_binary(file_);
     // The inputs keep their own large buffers; the stream's would only copy the bytes twice.
     if (file_ != nullptr) std::setvbuf(file_, nullptr, _IONBF, 0);
   }
   open_file(const open_file&) = delete;
   open_file& operator=(const open_file&) = delete;
   ~open_file() {
-    if (file_ != nullptr) std::fclose(file_);
+    if (file_ != nullptr && owned_) std::fclose(file_);
   }
   std::FILE* get() const { return file_; }
 
  private:
+  bool owned_;
   std::FILE* file_;
 };
 

@@ -8,60 +8,6 @@
 namespace seqlist::check {
 namespace {
 
-void append_escape(std::string& out, unsigned char c) {
-  switch (c) {
-    case '"':
-      out += "\\\"";
-      return;
-    case '\\':
-      out += "\\\\";
-      return;
-    case '\b':
-      out += "\\b";
-      return;
-    case '\f':
-      out += "\\f";
-      return;
-    case '\n':
-      out += "\\n";
-      return;
-    case '\r':
-      out += "\\r";
-      return;
-    case '\t':
-      out += "\\t";
-      return;
-    default:
-      break;
-  }
-  static const char hex[] = "0123456789abcdef";
-  out += "\\u00";
-  out += hex[c >> 4];
-  out += hex[c & 0xF];
-}
-
-// The length of the UTF-8 sequence of two to four bytes at `at`, whose first byte is 0x80 or
-// more; 0 when no well-formed one stands there (JSON text must be UTF-8).
-std::size_t utf8_sequence_length(std::string_view text, std::size_t at) {
-  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-  unsigned lead = byte(0);
-  std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (length == 0 || lead > 0xF4 || at + length > text.size()) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-  }
-  // Overlong forms, surrogates and code points past U+10FFFF.
-  if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) >= 0xA0) ||
-      (lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) >= 0x90)) {
-    return 0;
-  }
-  return length;
-}
-
-bool needs_escape(unsigned char c) {
-  return c < 0x20 || c == 0x7F || c == '"' || c == '\\';
-}
-
 // ", bar 12:3:000 (0:21.400)", or only ", (0:21.400)" with SMPTE time; empty where the time
 // is not known.
 std::string time_part(const music_place& place) {
@@ -160,22 +106,6 @@ std::string bpm_text(const music::music_facts& facts) {
 
 }  // namespace
 
-std::string json_string(std::string_view text) {
-  std::string out = "\"";
-  for (std::size_t at = 0; at < text.size();) {
-    auto byte = static_cast<unsigned char>(text[at]);
-    std::size_t length = byte < 0x80 ? 1 : utf8_sequence_length(text, at);
-    if (length == 0 || (length == 1 && needs_escape(byte))) {
-      append_escape(out, byte);  // a byte outside UTF-8, such as a name in another encoding
-      ++at;
-    } else {
-      out.append(text, at, length);
-      at += length;
-    }
-  }
-  return out + "\"";
-}
-
 std::string finding_line(const std::string& file, const located_finding& located) {
   return line_start(file, located.line) + severity_of(located.kind) + ": " +
          placed_message(located) + kind_tag(located.kind);
@@ -190,25 +120,27 @@ std::string not_shown_line(const std::string& file, long count, const char* what
   return file + ": " + std::to_string(count) + " more " + what + " not shown\n";
 }
 
-std::string finding_json(const char* type, const std::string& file,
-                         const located_finding& located) {
+std::string finding_json(const char* type, const std::string& file, const located_finding& located,
+                         const std::string& written) {
   const strict::finding& found = located.found;
   std::string track = found.track >= 0 ? std::to_string(found.track) : "null";
-  return std::string("{\"type\":\"") + type + "\",\"file\":" + json_string(file) +
+  std::string written_member = written.empty() ? "" : "," + json_name_member("written", written);
+  return std::string("{\"type\":\"") + type + "\"," + json_name_member("file", file) +
          ",\"offset\":" + std::to_string(found.offset) + ",\"track\":" + track +
          ",\"line\":" + std::to_string(located.line) + place_members(located.place) +
          ",\"severity\":\"" + severity_of(located.kind) + "\",\"kind\":\"" +
          check_kind_name(located.kind) + "\",\"message\":" + json_string(found.message) +
          ",\"action\":" + (is_music_kind(located.kind) ? "null" : json_string(found.action)) +
-         "}\n";
+         written_member + "}\n";
 }
 
 std::string file_json(const std::string& file, const file_report& report) {
-  return "{\"type\":\"file\",\"file\":" + json_string(file) +
+  return "{\"type\":\"file\"," + json_name_member("file", file) +
          ",\"errors\":" + std::to_string(report.errors) +
          ",\"warnings\":" + std::to_string(report.warnings) +
          ",\"standard\":" + (report.standard() ? "true" : "false") +
-         ",\"not_shown\":" + std::to_string(report.not_kept) + music_members(report.music) + "}\n";
+         ",\"not_shown\":" + std::to_string(report.not_kept) + music_members(report.music) +
+         (report.readable() ? "" : ",\"problem\":" + json_string(report.problem)) + "}\n";
 }
 
 std::string info_line(const std::string& file, const file_report& report) {
@@ -230,18 +162,27 @@ std::string finding_lines(const std::string& file, const file_report& report, ou
   return lines;
 }
 
-std::string repaired_lines(const std::string& file, const std::vector<located_finding>& changes,
-                           long not_kept, output_form form) {
+std::string repaired_lines(const std::string& file, const std::string& written,
+                           const std::vector<located_finding>& changes, long not_kept,
+                           output_form form) {
   std::string lines;
   for (const located_finding& located : changes) {
     if (is_music_kind(located.kind)) continue;  // the repair leaves the music as it is
-    lines += form == output_form::json ? finding_json("repaired", file, located)
+    lines += form == output_form::json ? finding_json("repaired", file, located, written)
                                        : repaired_line(file, located);
   }
   if (form == output_form::text && not_kept > 0) {
     lines += not_shown_line(file, not_kept, "changes");
   }
   return lines;
+}
+
+std::string repair_failed_json(const std::string& file, const std::string& target,
+                               const std::string& reason) {
+  std::string target_member =
+      target.empty() ? "\"target\":null" : json_name_member("target", target);
+  return "{\"type\":\"repair_failed\"," + json_name_member("file", file) + "," + target_member +
+         ",\"reason\":" + json_string(reason) + "}\n";
 }
 
 }  // namespace seqlist::check

@@ -16,33 +16,58 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A path as one file has it, whatever way it is written; the path itself where that fails.
-std::string same_file_key(const std::string& name) {
+// True when something stands at `path`, a dangling symbolic link too.
+bool stands(const std::string& path) {
   std::error_code failed;
-  fs::path key = fs::weakly_canonical(fs::path(name), failed);
-  return failed ? name : key.string();
+  return fs::exists(fs::symlink_status(fs::path(path), failed));
+}
+
+// Why the repair of `name` may not be written to `path`; "" when it may.
+std::string refusal_of(const std::string& name, const std::string& path, bool force,
+                       std::set<std::string>& targets,
+                       const std::map<std::string, std::string>& inputs) {
+  std::string key = same_file_key(path);
+  if (!targets.insert(key).second) {
+    return "will not repair " + name + ": " + path + " is the repair of an earlier input";
+  }
+  if (auto input = inputs.find(key); input != inputs.end()) {
+    return "will not write over the input " + input->second;
+  }
+  if (!force && stands(path)) {
+    return "will not replace " + path + ", which this run did not write (--force replaces it)";
+  }
+  return "";
+}
+
+// Makes the folders that `target` goes in; returns why that failed, or "".
+std::string make_folders_for(const std::string& target) {
+  fs::path folder = fs::path(target).parent_path();
+  std::error_code failed;
+  if (folder.empty() || fs::is_directory(folder, failed)) return "";
+  fs::create_directories(folder, failed);
+  return failed ? "can't create " + folder.string() + ": " + failed.message() : "";
 }
 
 }  // namespace
 
-std::vector<repair_target> repair_targets(const std::vector<std::string>& names,
-                                          const std::string& folder) {
+std::vector<repair_target> repair_targets(const std::vector<input_file>& files,
+                                          const std::string& folder, bool force) {
   std::map<std::string, std::string> inputs;  // each input's file, and its name as given
-  for (const std::string& name : names) inputs.emplace(same_file_key(name), name);
-  std::set<std::string> base_names;
-  std::vector<repair_target> targets;
-  for (const std::string& name : names) {
-    std::string path = (fs::path(folder) / fs::path(name).filename()).string();
-    repair_target target{path, ""};
-    if (!base_names.insert(fs::path(name).filename().string()).second) {
-      target.refusal =
-          "will not repair " + name + ": " + path + " is the repair of an earlier input";
-    } else if (auto input = inputs.find(same_file_key(path)); input != inputs.end()) {
-      target.refusal = "will not write over the input " + input->second;
+  for (const input_file& file : files) inputs.emplace(same_file_key(file.name), file.name);
+  std::set<std::string> targets;
+  std::vector<repair_target> chosen;
+  for (const input_file& file : files) {
+    if (file.mirrored.empty()) {  // standard input, or a folder that gave no file
+      bool from_stdin = file.name == standard_input_name;
+      chosen.push_back({"", from_stdin
+                                ? "will not repair standard input: it has no name to write it under"
+                                : ""});
+      continue;
     }
-    targets.push_back(target);
+    std::string path = (fs::path(folder) / fs::path(file.mirrored)).string();
+    chosen.push_back({path, refusal_of(file.name, path, force, targets, inputs)});
   }
-  return targets;
+  return chosen;
 }
 
 std::string write_repair(const strict::file_reading& file, const std::string& target,
@@ -50,6 +75,8 @@ std::string write_repair(const strict::file_reading& file, const std::string& ta
   std::unique_ptr<rebuild::replacement_file> output;
   {
     std::lock_guard<std::mutex> hold(create_lock);
+    std::string problem = make_folders_for(target);
+    if (!problem.empty()) return problem;
     output = std::make_unique<rebuild::replacement_file>(target);
   }
   if (output->file() == nullptr) return cant("create a file beside", target);

@@ -6,24 +6,28 @@
 #include <string>
 #include <vector>
 
+#include "check/file_list.h"
 #include "repair/standardize.h"
 
 namespace seqlist::check {
 
-// Where an input's repair goes, the folder joined with its base name, or why it is not repaired.
+// Where an input's repair goes, the folder joined with its mirrored path, or why it is not
+// repaired.
 struct repair_target {
-  std::string path;
+  std::string path;     // empty where the input has no name to write it under
   std::string refusal;  // empty when the repair may be written to `path`
 };
 
-// The target of each of `names`. Only the first input of a base name is repaired, since each
-// would go to the same file, and never to a file that is one of the inputs.
-std::vector<repair_target> repair_targets(const std::vector<std::string>& names,
-                                          const std::string& folder);
+// The target of each of `files`, decided before anything is written. A repair never goes to a
+// file that is one of the inputs, nor where an earlier input's repair goes, nor (unless `force`)
+// over a file that stands there already, which this run did not write.
+std::vector<repair_target> repair_targets(const std::vector<input_file>& files,
+                                          const std::string& folder, bool force);
 
 // Writes the repair of the file read as `file` into `target`, which is replaced whole or left
-// as it was, telling `kept` what it wrote; returns why it could not be written, or "". The file
-// is created under `create_lock`, which guards what the process shares while it does that.
+// as it was, making the folders it goes in, and tells `kept` what it wrote; returns why it could
+// not be written, or "". The file is created under `create_lock`, which guards what the process
+// shares while it does that.
 std::string write_repair(const strict::file_reading& file, const std::string& target,
                          std::mutex& create_lock, repair::repair_outcome& kept);
 

@@ -59,22 +59,17 @@ file_outcome check_one(check_run& run, std::size_t item) {
   outcome.out += finding_lines(input.name, outcome.report, form_of(run.command));
   // The music's findings alone call for no repair: it leaves the music as it is.
   if (!outcome.report.has_departures() || target == nullptr) return outcome;
-  if (!target->refusal.empty()) {
-    note_problem(outcome, target->refusal);
-  } else if (!outcome.report.repair_problem.empty()) {
-    note_problem(outcome, outcome.report.repair_problem);
+  const std::string& failure =
+      target->refusal.empty() ? outcome.report.repair_problem : target->refusal;
+  if (!failure.empty()) {
+    note_problem(outcome, failure);
+    if (run.command.json) outcome.out += repair_failed_json(input.name, target->path, failure);
   } else if (outcome.report.repaired) {
-    outcome.out += repaired_lines(input.name, outcome.report.findings, outcome.report.not_kept,
-                                  form_of(run.command));
+    outcome.out += repaired_lines(input.name, target->path, outcome.report.findings,
+                                  outcome.report.not_kept, form_of(run.command));
     outcome.out += repair_summary(input.name, outcome.report, form_of(run.command));
   }
   return outcome;
-}
-
-std::vector<std::string> names_of(const std::vector<input_file>& files) {
-  std::vector<std::string> names;
-  for (const input_file& file : files) names.push_back(file.name);
-  return names;
 }
 
 // Makes the repair folder when it is missing; false when that fails.
@@ -124,7 +119,7 @@ int check_all(const check_command& command, std::FILE* out, std::FILE* err) {
   if (!command.repair_dir.empty() && !make_repair_folder(command.repair_dir, err)) return 2;
   check_run run{command, options_of(command), files_to_check(command.paths), {}, {}};
   if (!command.repair_dir.empty())
-    run.targets = repair_targets(names_of(run.files), command.repair_dir);
+    run.targets = repair_targets(run.files, command.repair_dir, command.force);
   std::vector<file_outcome> outcomes(run.files.size());
   run_account account;
   run_in_order(

@@ -13,7 +13,9 @@ namespace {
   ctx.report(strict::finding_kind::long_length, ctx.out.position(),
              "length " + std::to_string(listed) +
                  " listed as one byte, which the listing reads out of step",
-             "written as a variable-length quantity; the music may differ from the original");
+             std::string("written as a variable-length quantity; the music may differ from the "
+                         "original, and ") +
+                 kept_by_seqcheck);
   std::int64_t start = ctx.out.position();
   if (running) ctx.out.put(static_cast<std::uint8_t>(ctx.last_status));
   put_variable_length(ctx.out, static_cast<std::uint32_t>(listed));

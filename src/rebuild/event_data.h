@@ -8,6 +8,9 @@
 
 namespace seqlist::rebuild {
 
+// What --standard says where the listing cannot hold the file's data: the way that keeps them.
+inline constexpr char kept_by_seqcheck[] = "seqcheck --repair on the original file keeps it";
+
 class event_data {
  public:
   event_data(build_context& ctx, int listed_length);

@@ -1,3 +1,4 @@
+#include <string>
 #include <string_view>
 
 #include "rebuild/buffer_knowledge.h"
@@ -129,6 +130,29 @@ void note_meta_data(build_context& ctx, std::size_t shown, int length, bool text
   }
 }
 
+// A text shown with fewer bytes than its listed length was cut short at a zero byte, most
+// often the one that ends a C string: zero bytes stand in for those the listing does not show,
+// up to the listed length, so that such a file comes back byte for byte with lengths computed
+// too. A listed length of 128 or more is the first byte of a longer length that the listing
+// reads out of step, whose data are not zero bytes: only --keep-lengths, which writes every
+// length as listed, makes it up.
+void restore_zero_bytes(const build_context& ctx, std::vector<std::uint8_t>& bytes, int length) {
+  auto full = static_cast<std::size_t>(length);
+  if (bytes.size() >= full || (length >= 128 && !ctx.options.keep_lengths)) return;
+  bytes.resize(full, 0);
+}
+
+// Under --standard, a text of such a long length that a zero byte cut short: the listing holds
+// neither its bytes nor where its data end.
+void report_text_not_held(build_context& ctx, std::size_t shown, int length) {
+  if (!ctx.options.standard || length < 128 || shown >= static_cast<std::size_t>(length)) return;
+  ctx.report(strict::finding_kind::long_length, ctx.out.position(),
+             "text of length " + std::to_string(length) +
+                 " listed as one byte and cut short at a zero byte, which the listing cannot "
+                 "hold",
+             std::string("written as shown; ") + kept_by_seqcheck);
+}
+
 }  // namespace
 
 void build_meta_fields(build_context& ctx, line_reader& r, int type) {
@@ -159,11 +183,9 @@ void build_meta_fields(build_context& ctx, line_reader& r, int type) {
   }
   note_meta_data(ctx, bytes.size(), length, text);
   bool missing = drop_missing_bytes(ctx, r, bytes, length, text);
-  // Under --keep-lengths the bytes after a zero byte, which the listing does not show, are
-  // written as zero bytes.
-  if (text && !missing && ctx.options.keep_lengths &&
-      bytes.size() < static_cast<std::size_t>(length)) {
-    bytes.resize(static_cast<std::size_t>(length), 0);
+  if (text && !missing) {
+    report_text_not_held(ctx, bytes.size(), length);
+    restore_zero_bytes(ctx, bytes, length);
   }
   data.add(bytes.data(), bytes.size());
   if (missing) {

@@ -12,6 +12,8 @@
 #include <unistd.h>
 #endif
 
+#include "rebuild/removal_on_signal.h"
+
 namespace seqlist::rebuild {
 namespace {
 
@@ -33,6 +35,11 @@ std::FILE* open_new_file(std::string& pattern) {
 
 bool replace(const std::string& from, const std::string& to) {
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+// The volume and index that tell one file from every other, of an open handle.
+bool file_identity(HANDLE handle, BY_HANDLE_FILE_INFORMATION& info) {
+  return handle != INVALID_HANDLE_VALUE && GetFileInformationByHandle(handle, &info) != 0;
 }
 #else
 // Opens a new file under a name made from `pattern`, whose last six characters are XXXXXX,
@@ -68,6 +75,28 @@ bool is_special_file(const std::string& path) {
   return stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
 }
 
+#ifdef _WIN32
+bool names_open_file(std::FILE* stream, const std::string& path) {
+  BY_HANDLE_FILE_INFORMATION open{}, named{};
+  if (!file_identity(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))), open)) {
+    return false;
+  }
+  HANDLE handle =
+      CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  bool known = file_identity(handle, named);
+  if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+  return known && open.dwVolumeSerialNumber == named.dwVolumeSerialNumber &&
+         open.nFileIndexHigh == named.nFileIndexHigh && open.nFileIndexLow == named.nFileIndexLow;
+}
+#else
+bool names_open_file(std::FILE* stream, const std::string& path) {
+  struct stat open, named;
+  return fstat(fileno(stream), &open) == 0 && stat(path.c_str(), &named) == 0 &&
+         open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+#endif
+
 void set_binary(std::FILE* stream) {
 #ifdef _WIN32
   _setmode(_fileno(stream), _O_BINARY);
@@ -87,22 +116,26 @@ bool is_terminal(std::FILE* stream) {
 replacement_file::replacement_file(const std::string& target)
     : target_(target), temp_(folder_of(target) + ".seqbuild-XXXXXX") {
   file_ = open_new_file(temp_);
+  if (file_ != nullptr) removal_token_ = remove_on_signal(temp_);
 }
 
+// The temporary file is forgotten by the signal handler only once it is gone.
 replacement_file::~replacement_file() {
   if (file_ == nullptr) return;
   std::fclose(file_);
   std::remove(temp_.c_str());
+  forget_on_signal(removal_token_);
 }
 
 bool replacement_file::commit() {
   std::FILE* file = file_;
   file_ = nullptr;
-  if (std::fclose(file) == 0 && replace(temp_, target_)) return true;
+  bool done = std::fclose(file) == 0 && replace(temp_, target_);
   int why = errno;
-  std::remove(temp_.c_str());
+  if (!done) std::remove(temp_.c_str());
+  forget_on_signal(removal_token_);
   errno = why;
-  return false;
+  return done;
 }
 
 }  // namespace seqlist::rebuild

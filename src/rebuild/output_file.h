@@ -16,8 +16,11 @@ bool is_terminal(std::FILE* stream);
 // written in place rather than replaced.
 bool is_special_file(const std::string& path);
 
+// True when `path` names the file open as `stream`, by whatever path or hard link.
+bool names_open_file(std::FILE* stream, const std::string& path);
+
 // A new file beside `target` that takes its place on commit(); removed unless committed, so
-// that `target` is either untouched or wholly replaced.
+// that `target` is either untouched or wholly replaced, even when a signal stops the process.
 class replacement_file {
  public:
   explicit replacement_file(const std::string& target);
@@ -34,6 +37,7 @@ class replacement_file {
   std::string target_;
   std::string temp_;
   std::FILE* file_ = nullptr;  // null once committed
+  int removal_token_ = -1;     // the temporary file's registration for removal on a signal
 };
 
 }  // namespace seqlist::rebuild

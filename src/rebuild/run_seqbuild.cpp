@@ -107,6 +107,14 @@ int rebuild_to_file(const build_command& command, const run_streams& io, std::FI
   return 0;
 }
 
+// OUTPUT is the listing itself, by another path or not: writing it would lose the listing.
+int refuse_listing_as_output(const build_command& command, const run_streams& io) {
+  std::string listing = command.listing == "-" ? "standard input" : command.listing;
+  std::fprintf(io.err, "seqbuild: will not write over the listing: %s is %s\n",
+               command.output.c_str(), listing.c_str());
+  return 2;
+}
+
 int run_rebuild(const build_command& command, const run_streams& io) {
   bool from_stdin = command.listing == "-";
   std::FILE* listing = from_stdin ? io.in : std::fopen(command.listing.c_str(), "rb");
@@ -116,7 +124,8 @@ int run_rebuild(const build_command& command, const run_streams& io) {
   std::setvbuf(listing, nullptr, _IONBF, 0);
   int status = command.output == "-"             ? rebuild_to_stdout(command, io, listing)
                : is_special_file(command.output) ? rebuild_to_special_file(command, io, listing)
-                                                 : rebuild_to_file(command, io, listing);
+               : names_open_file(listing, command.output) ? refuse_listing_as_output(command, io)
+                                                          : rebuild_to_file(command, io, listing);
   if (!from_stdin) std::fclose(listing);
   return status;
 }

@@ -23,20 +23,6 @@ class clean_events {
   // The channel message read last: its status and its data bytes, for an event that was one.
   std::uint8_t last_status() const { return last_status_; }
   const std::uint8_t* last_data() const { return file_ + last_data_at_; }
-
-  // One event that continues a program change by running status, after any system messages,
-  // which a strict reader drops from between them.
-  bool read_running_program() {
-    std::uint64_t delta;
-    for (;;) {
-      if (!read_quantity(delta) || at_ >= end_) return false;
-      std::uint8_t status = file_[at_++];
-      if (status < 0x80) return true;
-      if (status <= 0xF0 || status == 0xF7 || status == 0xFF || !read_system_message(status)) {
-        return false;
-      }
-    }
-  }
   bool ended_track() const { return ended_; }
 
   // One event; false where it departs from the standard or runs past the end.
@@ -193,15 +179,6 @@ point_in_step next_point_in_step(const std::uint8_t* file, std::int64_t from, st
     if (reads_cleanly(file, at, end, 0)) return {at, 0};
   }
   return {end, 0};
-}
-
-bool programs_run_on(const std::uint8_t* file, std::int64_t from, std::int64_t end) {
-  if (from >= end || file[from] >= 0x80) return false;
-  clean_events events(file, from + 1, end, 0);
-  for (int i = 0; i <= most_running_programs; ++i) {
-    if (!events.read_running_program()) return false;
-  }
-  return true;
 }
 
 }  // namespace seqlist::strict

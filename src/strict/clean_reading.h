@@ -29,9 +29,4 @@ struct point_in_step {
 point_in_step next_point_in_step(const std::uint8_t* file, std::int64_t from, std::int64_t end,
                                  std::uint8_t running);
 
-// True when the program change whose data start at `from` is continued by running status in the
-// events after it, as no sequencer writes them: data read out of step, as after a data byte
-// damaged into its status, read as programs.
-bool programs_run_on(const std::uint8_t* file, std::int64_t from, std::int64_t end);
-
 }  // namespace seqlist::strict

@@ -47,6 +47,17 @@ struct open_message {
   std::vector<std::uint8_t> bytes;
 };
 
+// Where a run of program changes held back started, and what reading had reached before it.
+struct program_run {
+  std::int64_t offset = 0;
+  std::uint8_t running_before = 0;
+  std::uint8_t written_status = 0;
+  std::uint64_t tick = 0;
+};
+
+// Program changes in a row by running status that still read as music.
+constexpr std::size_t most_running_programs = 2;
+
 // An end of track, held until the track ends or an event follows it.
 struct held_end {
   bool held = false;
@@ -61,7 +72,7 @@ class track_reading {
       : file_(file), span_(span), at_(span.begin), findings_(findings) {}
 
   bool next(event& e) {
-    while (ready_count_ == 0) {
+    while (ready_count_ == held_count_) {
       if (finished_) return false;
       if (at_end()) {
         finish();
@@ -207,15 +218,48 @@ class track_reading {
     return e;
   }
 
-  // Queues the event with a copy of its data. An event handed out keeps its data until the
-  // call after the one that handed it out, and one call queues two events at most: a slot more
-  // than those is never overwritten too soon.
+  // Queues the event with a copy of its data, and hands out those held before it. An event
+  // handed out keeps its data until the call after the one that handed it out; one call queues
+  // two events at most, beside the program changes held: the slots past those are never
+  // overwritten too soon.
   void hand_out(const event& e, const std::uint8_t* data, std::size_t size) {
+    held_count_ = 0;
+    queue(e, data, size);
+  }
+  void queue(const event& e, const std::uint8_t* data, std::size_t size) {
     ready_event& r = ready_[(ready_first_ + ready_count_) % ready_.size()];
     ++ready_count_;
     r.e = e;
     r.e.size = size;
     r.bytes.assign(data, data + size);
+  }
+
+  // A program change whose status is written starts a run that is held back: more program
+  // changes of its status by running status, as no sequencer writes them, are data read out of
+  // step, as after a data byte damaged into a program change's status. The run is then dropped,
+  // and reading picks up again after its status byte. Any other event hands the run out.
+  // False when the run was dropped.
+  bool hand_out_program(const event& e, std::uint8_t program) {
+    if (!e.running) {
+      hand_out(e, &program, 1);
+      held_count_ = 1;
+      run_ = program_run{event_offset_, running_before_, written_status_, tick_};
+      return true;
+    }
+    if (held_count_ == 0) {
+      hand_out(e, &program, 1);
+      return true;
+    }
+    queue(e, &program, 1);
+    if (++held_count_ <= 1 + most_running_programs) return true;
+    ready_count_ -= held_count_;
+    held_count_ = 0;
+    written_status_ = run_.written_status;
+    tick_ = run_.tick;
+    event_offset_ = run_.offset;
+    running_before_ = run_.running_before;
+    drop_out_of_step("program change " + hex2(e.status) + " continued by running status", true);
+    return false;
   }
 
   void drop(std::uint32_t delta) { carried_ += delta; }
@@ -280,13 +324,6 @@ class track_reading {
   void read_channel(std::uint8_t status, std::uint8_t first, bool running, std::uint32_t delta,
                     std::int64_t delta_length) {
     std::int64_t first_at = at_ - 1;
-    // A program change whose status is written is the first of a run, which reads out of step
-    // where running status goes on with more.
-    bool writes_status = !running || written_status_ != status;
-    if ((status & 0xF0) == 0xC0 && writes_status && programs_run_on(file_, first_at, span_.end)) {
-      return drop_out_of_step("program change " + hex2(status) + " continued by running status",
-                              true);
-    }
     bool two = holds_two_data_bytes(status);
     std::uint8_t second = two ? next_byte() : 0;
     last_channel_ = status;
@@ -305,7 +342,11 @@ class track_reading {
              "running status " + hex2(status) + " continued after a meta or exclusive event",
              "status written out");
     }
-    hand_out(e, data, two ? 2 : 1);
+    if ((status & 0xF0) != 0xC0) {
+      hand_out(e, data, two ? 2 : 1);
+    } else if (!hand_out_program(e, data[0])) {
+      return;
+    }
     written_status_ = status;
   }
 
@@ -473,9 +514,11 @@ class track_reading {
   open_message message_;
   std::vector<std::uint8_t> meta_;
   std::vector<std::uint8_t> packet_;
-  std::array<ready_event, 3> ready_;
+  std::array<ready_event, 8> ready_;
   std::size_t ready_first_ = 0;
   std::size_t ready_count_ = 0;
+  std::size_t held_count_ = 0;  // the last of the queued events, a run of program changes held
+  program_run run_;
 };
 
 // Most events of a file: a delta time of one or two bytes and a channel message whose data

@@ -18,10 +18,11 @@ const bytes end_of_track{0x00, 0xFF, 0x2F, 0x00};
 
 }  // namespace
 
-command_result run_seqcheck(const std::vector<std::string>& args) {
+command_result run_seqcheck(const std::vector<std::string>& args, const bytes& input) {
+  std::string in_path = write_scratch_file("stdin", input);
   std::string out_path = scratch_dir() + "/stdout";
   std::string err_path = scratch_dir() + "/stderr";
-  int status = run_to_files(seqcheck_binary(), args, scratch_dir(), "", out_path, err_path);
+  int status = run_to_files(seqcheck_binary(), args, scratch_dir(), in_path, out_path, err_path);
   return {read_file(out_path), read_file(err_path), status};
 }
 

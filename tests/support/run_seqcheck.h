@@ -9,8 +9,9 @@
 
 namespace seqlist::testing {
 
-// Runs seqcheck with `args` from the scratch directory, as run_seqlist runs seqlist.
-command_result run_seqcheck(const std::vector<std::string>& args);
+// Runs seqcheck with `args` from the scratch directory, as run_seqbuild runs seqbuild, with
+// `input` as its standard input.
+command_result run_seqcheck(const std::vector<std::string>& args, const bytes& input = {});
 
 namespace check_files {
 
