@@ -85,6 +85,8 @@ export interface FileInfo {
   /** The slowest and fastest tempo in beats a minute; null with SMPTE time. */
   bpm_min: number | null;
   bpm_max: number | null;
+  /** Why the file could not be read, for one that could not ("-: empty file"). */
+  problem?: string;
 }
 
 /** What `seqcheck --info` tells of a file, as its JSON file record. */

@@ -59,8 +59,11 @@ test('the music and a target module give the findings of seqcheck --music and --
 test('info() gives the members of the file record of seqcheck --json', () => {
   for (const { name, bytes } of testFiles) {
     const fileName = writeScratch(name, bytes);
-    const [{ type, file, ...record }] = nativeRecords(fileName, 'file', [], true);
-    assert.deepEqual(seqlist.info(bytes), record, name);
+    // A file that cannot be read has a problem, which names it as given: "-" for info().
+    const [{ type, file, problem, ...record }] = nativeRecords(fileName, 'file', [], true);
+    const { problem: ours, ...info } = seqlist.info(bytes);
+    assert.deepEqual(info, record, name);
+    assert.equal(ours === undefined, problem === undefined, name);
   }
   assert.equal(seqlist.info(sample).module, 'GS');
 });
