@@ -57,8 +57,8 @@ exclusive_kind roland_kind(const strict::event& e) {
 }
 
 exclusive_kind yamaha_kind(const strict::event& e) {
-  // 43, 1n (parameter change), 4C.
-  if ((e.data[1] & 0xF0) != 0x10 || e.data[2] != yamaha_xg) return {};
+  // 43, 0n (bulk dump) or 1n (parameter change), 4C.
+  if ((e.data[1] & 0xE0) != 0x00 || e.data[2] != yamaha_xg) return {};
   bool reset = bytes_are(e, 3, {0x00, 0x00, 0x7E}) || bytes_are(e, 3, {0x00, 0x00, 0x7F});
   return {xg_family, reset, model_key(yamaha, yamaha_xg), reset ? "XG System On" : "XG data"};
 }
