@@ -4,9 +4,9 @@
 # listing of a 32-track file (as the benchmark's rebuild does), with the lengths computed and
 # kept; seqcheck on a standard file and on the same file with two bytes after its last track
 # (one finding, which it places by listing the whole file); then the same on a real mix of 32
-# tracks, 2 % metas and 2 % exclusive messages (make_large_midi --mix real). Unlike wall times, the counts are
-# the same on every run of the same build, whatever else the machine is doing, so they show
-# what a change to the code gains or costs.
+# tracks, 2 % metas and 2 % exclusive messages (make_large_midi --mix real). Unlike wall times,
+# the counts are the same on every run of the same build, whatever else the machine is doing,
+# so they show what a change to the code gains or costs.
 #
 # usage: bench/count_instructions.sh [BUILD_DIR]    (after bench/run_benchmark.sh or on its own)
 #

@@ -126,7 +126,7 @@ check_rebuild() {
 }
 
 for name in rebuild-1e6 rebuild-1e7 real-1e6 real-1e7; do
-  [ -f "$bench/$name.txt" ] || "$seqlist" "$bench/$name.mid" >"$bench/$name.txt"
+  "$seqlist" "$bench/$name.mid" >"$bench/$name.txt"
   check_rebuild "$bench/$name.mid" "$bench/$name.txt"
   midicsv "$bench/$name.mid" >"$bench/$name.csv"
   python3 bench/measure.py rebuild "$runs" "$bench/$name.txt" "$bench/$name.csv" "$bench" \
