@@ -7,8 +7,9 @@
 #include "rebuild/channel_label_guess.h"
 #include "rebuild/fixed_fields.h"
 #include "rebuild/line_words.h"
+#include "rebuild/plain_line_bytes.h"
+#include "rebuild/plain_system_lines.h"
 #include "tables/status_labels.h"
-#include "writer/variable_length.h"
 
 namespace seqlist::rebuild {
 namespace {
@@ -19,8 +20,9 @@ constexpr int channel_at = 13;
 constexpr int label_at = 15;
 // The longest stretch these positions reach, the blank after the second field included.
 constexpr int fixed_length = 33;
-// The most bytes one line writes: a delta time of five bytes, the status and two data bytes.
-constexpr std::size_t most_bytes = 8;
+// The most bytes one line writes: those of a meta or exclusive line, more than the delta time
+// of five bytes, the status and the two data bytes of a channel line.
+constexpr std::size_t most_bytes = most_system_line_bytes;
 
 // The kinds of channel message, by status / 16 - 8.
 enum channel_kind : int { note_off, note_on, key_pressure, control, program, pressure, bend };
@@ -111,18 +113,35 @@ bool is_channel_status(int status) {
 // The running status and time column of the track, kept in place through a run of lines, and
 // the layout of a line under that running status (null when it is no channel status).
 struct run_state {
+  build_context& ctx;
   int last_status;
   std::uint32_t last_time;
   bool total_mode;
   const line_layout* running_layout;
 
-  run_state(int status, std::uint32_t time, bool total)
-      : last_status(status), last_time(time), total_mode(total) {
-    running_layout = is_channel_status(status)
-                         ? &layouts[1][static_cast<std::size_t>((status >> 4) - 8)]
+  explicit run_state(build_context& context)
+      : ctx(context),
+        last_status(context.last_status),
+        last_time(context.last_time),
+        total_mode(context.total_mode) {
+    running_layout = is_channel_status(last_status)
+                         ? &layouts[1][static_cast<std::size_t>((last_status >> 4) - 8)]
                          : nullptr;
   }
 };
+
+// A meta or exclusive line, far rarer than channel lines, out of their way: the start of the
+// next line, or null when the line is not one taken.
+[[gnu::noinline]] const char* build_system_line(run_state& s, std::uint8_t*& bytes,
+                                                const char* line, const char* end) {
+  system_line built = build_plain_meta_line(s.ctx, s.last_time, bytes, line, end);
+  if (built.next == nullptr)
+    built = build_plain_exclusive_line(s.ctx, s.last_time, bytes, line, end);
+  if (built.next == nullptr) return nullptr;
+  s.last_status = built.status;
+  s.running_layout = nullptr;
+  return built.next;
+}
 
 // The status of the line, from its label or under running status from `s`, and the layout of
 // such a line in `layout`; -1 when it has none that the fast reading takes.
@@ -139,11 +158,11 @@ struct run_state {
 }
 
 // Writes the bytes of the line at `line` at `bytes`, which it moves past them, and returns the
-// start of the next line; null, with nothing written, when the line is not a channel message
-// written as seqlist writes it.
+// start of the next line; null, with nothing written, when the line is not a channel, meta or
+// exclusive message written as seqlist writes it.
 [[gnu::always_inline]] inline const char* build_line(run_state& s, std::uint8_t*& bytes,
                                                      const char* line, const char* end) {
-  if (!channel_field.matches(load_word(line + 9))) return nullptr;
+  if (!channel_field.matches(load_word(line + 9))) return build_system_line(s, bytes, line, end);
   std::int64_t time = time_column(line);
   int channel = hex_low[byte_index(line[channel_at])];
   if (time < 0 || channel >= not_a_byte) return nullptr;
@@ -159,16 +178,11 @@ struct run_state {
   }
 
   auto value = static_cast<std::uint32_t>(time);
-  std::uint32_t delta = s.total_mode ? value - s.last_time : value;
+  put_delta(bytes, delta_of(value, s.last_time, s.total_mode));
   s.last_time = value;
   if (!running) {
     s.last_status = status;
     s.running_layout = &layouts[1][static_cast<std::size_t>(kind)];
-  }
-  if (delta < 0x80) {
-    *bytes++ = static_cast<std::uint8_t>(delta);
-  } else {
-    writer::put_quantity_bytes(delta, [&bytes](std::uint8_t byte) { *bytes++ = byte; });
   }
   if (!running) *bytes++ = static_cast<std::uint8_t>(status);
   *bytes++ = static_cast<std::uint8_t>(data.first);
@@ -202,7 +216,7 @@ bool build_run(build_context& ctx) {
   const char* line = ctx.in.pos();
   const char* end = ctx.in.end();
   std::ptrdiff_t ahead = ctx.in.at_end() ? fixed_length : listing_input::lookahead / 2 + 1;
-  run_state s{ctx.last_status, ctx.last_time, ctx.total_mode};
+  run_state s{ctx};
   std::uint8_t* bytes = ctx.out.next_byte();
   // Past this the buffer has less room than a line may take.
   const std::uint8_t* last_room = ctx.out.buffer_end() - most_bytes;
