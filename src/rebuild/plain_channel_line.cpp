@@ -106,99 +106,122 @@ struct line_fields {
   }
 }
 
-bool is_channel_status(int status) {
-  return status >= 0x80 && status <= 0xEF;
-}
-
-// The running status and time column of the track, kept in place through a run of lines, and
-// the layout of a line under that running status (null when it is no channel status).
+// The running status and time column of the track, kept in place through a run of lines.
 struct run_state {
-  build_context& ctx;
   int last_status;
   std::uint32_t last_time;
-  bool total_mode;
-  const line_layout* running_layout;
-
-  explicit run_state(build_context& context)
-      : ctx(context),
-        last_status(context.last_status),
-        last_time(context.last_time),
-        total_mode(context.total_mode) {
-    running_layout = is_channel_status(last_status)
-                         ? &layouts[1][static_cast<std::size_t>((last_status >> 4) - 8)]
-                         : nullptr;
-  }
 };
 
-// A meta or exclusive line, far rarer than channel lines, out of their way: the start of the
-// next line, or null when the line is not one taken.
-[[gnu::noinline]] const char* build_system_line(run_state& s, std::uint8_t*& bytes,
-                                                const char* line, const char* end) {
-  system_line built = build_plain_meta_line(s.ctx, s.last_time, bytes, line, end);
-  if (built.next == nullptr)
-    built = build_plain_exclusive_line(s.ctx, s.last_time, bytes, line, end);
+// A meta or exclusive line, far rarer than channel lines, out of their way.
+[[gnu::noinline]] system_line build_system_line(build_context& ctx, std::uint32_t last_time,
+                                                std::uint8_t* bytes, const char* line,
+                                                const char* end) {
+  system_line built = build_plain_meta_line(ctx, last_time, bytes, line, end);
+  if (built.next != nullptr) return built;
+  return build_plain_exclusive_line(ctx, last_time, bytes, line, end);
+}
+
+// Takes the meta or exclusive line at `line` into the run: the start of the next line, or null
+// when it is not taken. The state is passed by value, so that it can stay in registers.
+[[gnu::always_inline]] inline const char* take_system_line(build_context& ctx, run_state& s,
+                                                           std::uint8_t*& bytes, const char* line,
+                                                           const char* end) {
+  system_line built = build_system_line(ctx, s.last_time, bytes, line, end);
   if (built.next == nullptr) return nullptr;
+  bytes = built.bytes_end;
+  s.last_time = built.time;
   s.last_status = built.status;
-  s.running_layout = nullptr;
   return built.next;
 }
 
-// The status of the line, from its label or under running status from `s`, and the layout of
-// such a line in `layout`; -1 when it has none that the fast reading takes.
-[[gnu::always_inline]] inline int status_of(const run_state& s, const char* line, int channel,
-                                            const line_layout*& layout) {
-  if (line[label_at] == '-') {
-    layout = s.running_layout;
-    return layout != nullptr && (s.last_status & 0x0F) == channel ? s.last_status : -1;
-  }
-  int kind = channel_label_guess(line + label_at);
-  if (kind < 0) return -1;
-  layout = &layouts[0][static_cast<std::size_t>(kind)];
-  return (kind + 8) << 4 | channel;
-}
-
-// Writes the bytes of the line at `line` at `bytes`, which it moves past them, and returns the
-// start of the next line; null, with nothing written, when the line is not a channel, meta or
-// exclusive message written as seqlist writes it.
-[[gnu::always_inline]] inline const char* build_line(run_state& s, std::uint8_t*& bytes,
-                                                     const char* line, const char* end) {
-  if (!channel_field.matches(load_word(line + 9))) return build_system_line(s, bytes, line, end);
-  std::int64_t time = time_column(line);
-  int channel = hex_low[byte_index(line[channel_at])];
-  if (time < 0 || channel >= not_a_byte) return nullptr;
-  const line_layout* layout = nullptr;
-  int status = status_of(s, line, channel, layout);
-  if (status < 0 || !layout->matches(line)) return nullptr;
-  bool running = line[label_at] == '-';
-  int kind = (status >> 4) - 8;
+// The bytes of a channel line of `kind`, under running status or with its label, whose time
+// column reads `time`: each kind and mode compiled on its own, so that its layout and fields
+// are constants. Returns the start of the next line, or null with nothing taken.
+template <int kind, bool running, bool total_mode>
+[[gnu::always_inline]] inline const char* build_kind_line(run_state& s, std::uint8_t*& bytes,
+                                                          const char* line, const char* end,
+                                                          std::int64_t time, int channel) {
+  if (!layouts[running][kind].matches(line)) return nullptr;
   line_fields data = fields_of(kind, line, end);
   if (data.first >= (running ? 128 : not_a_byte) || data.second >= not_a_byte ||
       data.newline == nullptr) {
     return nullptr;
   }
-
   auto value = static_cast<std::uint32_t>(time);
-  put_delta(bytes, delta_of(value, s.last_time, s.total_mode));
+  put_delta(bytes, delta_of(value, s.last_time, total_mode));
   s.last_time = value;
-  if (!running) {
+  if constexpr (!running) {
+    int status = (kind + 8) << 4 | channel;
     s.last_status = status;
-    s.running_layout = &layouts[1][static_cast<std::size_t>(kind)];
+    *bytes++ = static_cast<std::uint8_t>(status);
   }
-  if (!running) *bytes++ = static_cast<std::uint8_t>(status);
   *bytes++ = static_cast<std::uint8_t>(data.first);
-  if (data.second >= 0) *bytes++ = static_cast<std::uint8_t>(data.second);
+  if constexpr (kind != program && kind != pressure) {
+    *bytes++ = static_cast<std::uint8_t>(data.second);
+  }
   return data.newline + 1;
+}
+
+// The line of `kind` (0 to 6, else none), by the kind's own code.
+template <bool running, bool total_mode>
+[[gnu::always_inline]] inline const char* build_line_of_kind(unsigned kind, run_state& s,
+                                                             std::uint8_t*& bytes, const char* line,
+                                                             const char* end, std::int64_t time,
+                                                             int channel) {
+  switch (kind) {
+    case note_off:
+      return build_kind_line<note_off, running, total_mode>(s, bytes, line, end, time, channel);
+    case note_on:
+      return build_kind_line<note_on, running, total_mode>(s, bytes, line, end, time, channel);
+    case key_pressure:
+      return build_kind_line<key_pressure, running, total_mode>(s, bytes, line, end, time, channel);
+    case control:
+      return build_kind_line<control, running, total_mode>(s, bytes, line, end, time, channel);
+    case program:
+      return build_kind_line<program, running, total_mode>(s, bytes, line, end, time, channel);
+    case pressure:
+      return build_kind_line<pressure, running, total_mode>(s, bytes, line, end, time, channel);
+    case bend:
+      return build_kind_line<bend, running, total_mode>(s, bytes, line, end, time, channel);
+    default:
+      return nullptr;
+  }
+}
+
+// Writes the bytes of the line at `line` at `bytes`, which it moves past them, and returns the
+// start of the next line; null, with nothing written, when the line is not a channel, meta or
+// exclusive message written as seqlist writes it. A line under running status takes the kind
+// of the running status, when that is a channel status of the line's channel.
+template <bool total_mode>
+[[gnu::always_inline]] inline const char* build_line(build_context& ctx, run_state& s,
+                                                     std::uint8_t*& bytes, const char* line,
+                                                     const char* end) {
+  if (!channel_field.matches(load_word(line + 9))) {
+    return take_system_line(ctx, s, bytes, line, end);
+  }
+  std::int64_t time = time_column(line);
+  int channel = hex_low[byte_index(line[channel_at])];
+  if (time < 0 || channel >= not_a_byte) return nullptr;
+  if (line[label_at] == '-') {
+    auto kind = static_cast<unsigned>((s.last_status >> 4) - 8);
+    if ((s.last_status & 0x0F) != channel) return nullptr;
+    return build_line_of_kind<true, total_mode>(kind, s, bytes, line, end, time, channel);
+  }
+  auto kind = static_cast<unsigned>(channel_label_guess(line + label_at));
+  return build_line_of_kind<false, total_mode>(kind, s, bytes, line, end, time, channel);
 }
 
 // Where the buffer has less room than a line may take, and may have to be handed to the store:
 // the line's bytes are put one by one, so that the store gets them just as the writer's own
 // puts give them. Returns where the next bytes go, or null when the line is not taken.
-[[gnu::noinline]] std::uint8_t* build_line_at_buffer_end(run_state& s, midi_writer& out,
+template <bool total_mode>
+[[gnu::noinline]] std::uint8_t* build_line_at_buffer_end(build_context& ctx, run_state& s,
                                                          std::uint8_t* bytes, const char*& line,
                                                          const char* end) {
+  midi_writer& out = ctx.out;
   std::uint8_t line_bytes[most_bytes];
   std::uint8_t* written = line_bytes;
-  const char* next = build_line(s, written, line, end);
+  const char* next = build_line<total_mode>(ctx, s, written, line, end);
   if (next == nullptr) return nullptr;
   out.wrote_to(bytes);
   for (const std::uint8_t* b = line_bytes; b < written; ++b) out.put(*b);
@@ -211,12 +234,12 @@ struct run_state {
 // none. The bytes go straight into the writer's buffer. With `probed`, the probe learns where
 // each line starts writing: a loop of its own, so that the rebuild without a probe pays
 // nothing for it line by line.
-template <bool probed>
+template <bool probed, bool total_mode>
 bool build_run(build_context& ctx) {
   const char* line = ctx.in.pos();
   const char* end = ctx.in.end();
   std::ptrdiff_t ahead = ctx.in.at_end() ? fixed_length : listing_input::lookahead / 2 + 1;
-  run_state s{ctx};
+  run_state s{ctx.last_status, ctx.last_time};
   std::uint8_t* bytes = ctx.out.next_byte();
   // Past this the buffer has less room than a line may take.
   const std::uint8_t* last_room = ctx.out.buffer_end() - most_bytes;
@@ -227,12 +250,17 @@ bool build_run(build_context& ctx) {
       ctx.watch.probe->mark(ctx.out.position(), ctx.in.line() + lines);
     }
     if (__builtin_expect(bytes <= last_room, 1)) {
-      const char* next = build_line(s, bytes, line, end);
+      const char* next = build_line<total_mode>(ctx, s, bytes, line, end);
       if (next == nullptr) break;
       line = next;
     } else {
-      std::uint8_t* after = build_line_at_buffer_end(s, ctx.out, bytes, line, end);
+      // Copies of the state and the line go to the call, so that they can stay in registers.
+      run_state at_end = s;
+      const char* next = line;
+      std::uint8_t* after = build_line_at_buffer_end<total_mode>(ctx, at_end, bytes, next, end);
       if (after == nullptr) break;
+      s = at_end;
+      line = next;
       bytes = after;
     }
     ++lines;
@@ -248,7 +276,7 @@ bool build_run(build_context& ctx) {
 // The run with a probe, and the mark of the line after it, which the general reader takes.
 // Kept out of line, so that the rebuild without a probe keeps its code as it was.
 [[gnu::noinline, gnu::cold]] bool build_probed_run(build_context& ctx) {
-  if (build_run<true>(ctx)) return true;
+  if (ctx.total_mode ? build_run<true, true>(ctx) : build_run<true, false>(ctx)) return true;
   ctx.watch.probe->mark(ctx.out.position(), ctx.in.line());
   return false;
 }
@@ -257,7 +285,7 @@ bool build_run(build_context& ctx) {
 
 bool build_plain_channel_lines(build_context& ctx) {
   if (__builtin_expect(ctx.watch.probe != nullptr, 0)) return build_probed_run(ctx);
-  return build_run<false>(ctx);
+  return ctx.total_mode ? build_run<false, true>(ctx) : build_run<false, false>(ctx);
 }
 
 }  // namespace seqlist::rebuild

@@ -32,37 +32,35 @@ bool ends_bytes(const char* p, const char* newline) {
 
 }  // namespace
 
-system_line build_plain_exclusive_line(build_context& ctx, std::uint32_t& last_time,
-                                       std::uint8_t*& bytes, const char* line, const char* end) {
+system_line build_plain_exclusive_line(build_context& ctx, std::uint32_t last_time,
+                                       std::uint8_t* bytes, const char* line, const char* end) {
   if (end - line <= fixed_length || !exclusive_start.matches(load_word(line + 9)) ||
       line[17] != 'l' || line[18] != '=') {
-    return {nullptr, 0};
+    return {};
   }
   std::int64_t time = time_column(line);
   const char* first = nullptr;
   int length = length_field(line + length_at, first);
   // An empty message and a length of 128 or more take the general reader.
-  if (time < 0 || length <= 0 || length >= 128) return {nullptr, 0};
+  if (time < 0 || length <= 0 || length >= 128) return {};
   const char* newline = find_newline(first, end);
   const char* after = first + 3 * length;
   // The last line of the listing may show bytes past the end of the file.
   if (newline == nullptr || newline + 1 == end || after > newline || !ends_bytes(after, newline)) {
-    return {nullptr, 0};
+    return {};
   }
   auto shown = static_cast<std::size_t>(length);
   // Under --keep-lengths, the general reader refuses a message that its decoder would name from
   // bytes an earlier event left unshown.
-  if (ctx.options.keep_lengths && (ctx.unshown_in_buffer >> shown).any()) return {nullptr, 0};
+  if (ctx.options.keep_lengths && (ctx.unshown_in_buffer >> shown).any()) return {};
   auto value = static_cast<std::uint32_t>(time);
   std::uint8_t* out = bytes;
   put_delta(out, delta_of(value, last_time, ctx.total_mode));
   out[0] = 0xF0;
   out[1] = static_cast<std::uint8_t>(length);
-  if (!spaced_hex_bytes(first, length, out + 2)) return {nullptr, 0};
-  bytes = out + 2 + length;
-  last_time = value;
+  if (!spaced_hex_bytes(first, length, out + 2)) return {};
   note_plain_bytes_shown(ctx, shown);
-  return {newline + 1, 0xF0};
+  return {newline + 1, out + 2 + length, value, 0xF0};
 }
 
 }  // namespace seqlist::rebuild

@@ -16,12 +16,19 @@ namespace seqlist::rebuild {
   return total_mode ? time - last_time : time;
 }
 
+// Writes a delta time of more than one byte at `out`; returns the end of it. The pointer the
+// bytes go through is its own, so that the caller's can stay in a register.
+inline std::uint8_t* put_long_delta(std::uint8_t* out, std::uint32_t delta) {
+  writer::put_quantity_bytes(delta, [&out](std::uint8_t byte) { *out++ = byte; });
+  return out;
+}
+
 // Writes `delta` as a variable-length quantity at `bytes`, which it moves past it.
 [[gnu::always_inline]] inline void put_delta(std::uint8_t*& bytes, std::uint32_t delta) {
   if (delta < 0x80) {
     *bytes++ = static_cast<std::uint8_t>(delta);
   } else {
-    writer::put_quantity_bytes(delta, [&bytes](std::uint8_t byte) { *bytes++ = byte; });
+    bytes = put_long_delta(bytes, delta);
   }
 }
 

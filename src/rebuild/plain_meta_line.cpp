@@ -52,35 +52,33 @@ bool build_data(bool text, const char* p, const char* newline, int length, std::
 
 }  // namespace
 
-system_line build_plain_meta_line(build_context& ctx, std::uint32_t& last_time,
-                                  std::uint8_t*& bytes, const char* line, const char* end) {
+system_line build_plain_meta_line(build_context& ctx, std::uint32_t last_time, std::uint8_t* bytes,
+                                  const char* line, const char* end) {
   if (end - line <= data_at || !meta_start.matches(load_word(line + 9)) ||
       !length_key.matches(load_word(line + 17)) || line[label_at - 1] != ' ') {
-    return {nullptr, 0};
+    return {};
   }
   std::int64_t time = time_column(line);
   int type = two_place_hex(line + type_at);
   int length = two_place_hex(line + length_at);
   // An empty event (the end of a track) and a length of 128 or more take the general reader.
-  if (time < 0 || type >= not_a_byte || length == 0 || length >= 128) return {nullptr, 0};
+  if (time < 0 || type >= not_a_byte || length == 0 || length >= 128) return {};
   const type_layout& layout = type_layouts[static_cast<std::size_t>(type)];
-  if (load_word(line + label_at) != layout.label) return {nullptr, 0};
+  if (load_word(line + label_at) != layout.label) return {};
   const char* newline = find_newline(line + data_at, end);
   // The last line of the listing may show bytes past the end of the file.
-  if (newline == nullptr || newline + 1 == end) return {nullptr, 0};
+  if (newline == nullptr || newline + 1 == end) return {};
   auto value = static_cast<std::uint32_t>(time);
   std::uint8_t* out = bytes;
   put_delta(out, delta_of(value, last_time, ctx.total_mode));
   out[0] = 0xFF;
   out[1] = static_cast<std::uint8_t>(type);
   out[2] = static_cast<std::uint8_t>(length);
-  if (!build_data(layout.text, line + data_at, newline, length, out + 3)) return {nullptr, 0};
-  bytes = out + 3 + length;
-  last_time = value;
+  if (!build_data(layout.text, line + data_at, newline, length, out + 3)) return {};
   ctx.meta_length = length;
   // The buffer holds the data and the zero byte after them.
   note_plain_bytes_shown(ctx, static_cast<std::size_t>(length) + 1);
-  return {newline + 1, 0xFF};
+  return {newline + 1, out + 3 + length, value, 0xFF};
 }
 
 }  // namespace seqlist::rebuild

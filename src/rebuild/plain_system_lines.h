@@ -16,20 +16,22 @@ namespace seqlist::rebuild {
 // meta event, the length and 127 data bytes.
 constexpr std::size_t most_system_line_bytes = 5 + 3 + 127;
 
-// A line taken: the start of the next line and the status it leaves for running status; `next`
-// is null when the line is not taken.
+// A line taken: the start of the next line, the end of the bytes it wrote, its time column
+// and the status it leaves for running status; `next` is null when the line is not taken.
 struct system_line {
   const char* next;
+  std::uint8_t* bytes_end;
+  std::uint32_t time;
   int status;
 };
 
-// Writes the bytes of the meta line, or of the F0 exclusive line, at `line` at `bytes`, which
-// it moves past them; `last_time` is the track's time column so far. Nothing is written when
-// the line is not taken.
-system_line build_plain_meta_line(build_context& ctx, std::uint32_t& last_time,
-                                  std::uint8_t*& bytes, const char* line, const char* end);
-system_line build_plain_exclusive_line(build_context& ctx, std::uint32_t& last_time,
-                                       std::uint8_t*& bytes, const char* line, const char* end);
+// Writes the bytes of the meta line, or of the F0 exclusive line, at `line` at `bytes`;
+// `last_time` is the time column of the line before. What it writes counts only when the line
+// is taken. The loop's state is passed and returned by value, so that it stays in registers.
+system_line build_plain_meta_line(build_context& ctx, std::uint32_t last_time, std::uint8_t* bytes,
+                                  const char* line, const char* end);
+system_line build_plain_exclusive_line(build_context& ctx, std::uint32_t last_time,
+                                       std::uint8_t* bytes, const char* line, const char* end);
 
 // The positions of the lister's buffer that the `shown` bytes of an event fill now hold bytes
 // the listing shows.
