@@ -27,8 +27,8 @@ constexpr std::size_t most_bytes = most_system_line_bytes;
 // The kinds of channel message, by status / 16 - 8.
 enum channel_kind : int { note_off, note_on, key_pressure, control, program, pressure, bend };
 
-// The time column's blank and the channel field, the channel digit and the label left open.
-constexpr word_layout channel_field = layout_of(" ch=? ??", 0, '?');
+// The time column's blank and the channel field, the channel digit left open.
+constexpr const char* channel_field = " ch=? ";
 
 // The fields of each kind from the label's end to the blank after the second field, '?' where
 // a value goes. The pressure's "%d" ends the line, and the program's row follows its blank.
@@ -37,21 +37,21 @@ constexpr const char* field_layouts[7] = {
     " p=??? ??????", " v=??????????", " l=x?? m=x?? ",
 };
 
-// The fixed characters of a line of one kind from the label on: three words that cover the
-// label and the fields.
+// The fixed characters of a line of one kind after its time column: three words that cover
+// the channel field, the label and the fields.
 struct line_layout {
   word_layout words[3];
 
   bool matches(const char* line) const {
-    const char* p = line + label_at;
+    const char* p = line + 9;
     return words[0].matches(load_word(p)) && words[1].matches(load_word(p + 8)) &&
-           words[2].matches(load_word(p + 10));
+           words[2].matches(load_word(p + 16));
   }
 };
 
 line_layout layout_with_label(const char* label, int kind) {
-  std::string text = std::string(label, 5) + field_layouts[kind];
-  return {{layout_of(text, 0, '?'), layout_of(text, 8, '?'), layout_of(text, 10, '?')}};
+  std::string text = channel_field + std::string(label, 5) + field_layouts[kind];
+  return {{layout_of(text, 0, '?'), layout_of(text, 8, '?'), layout_of(text, 16, '?')}};
 }
 
 // The layouts by kind: [0] with the kind's label, [1] with the running-status "-----".
@@ -196,19 +196,24 @@ template <bool total_mode>
 [[gnu::always_inline]] inline const char* build_line(build_context& ctx, run_state& s,
                                                      std::uint8_t*& bytes, const char* line,
                                                      const char* end) {
-  if (!channel_field.matches(load_word(line + 9))) {
-    return take_system_line(ctx, s, bytes, line, end);
-  }
   std::int64_t time = time_column(line);
   int channel = hex_low[byte_index(line[channel_at])];
-  if (time < 0 || channel >= not_a_byte) return nullptr;
-  if (line[label_at] == '-') {
-    auto kind = static_cast<unsigned>((s.last_status >> 4) - 8);
-    if ((s.last_status & 0x0F) != channel) return nullptr;
-    return build_line_of_kind<true, total_mode>(kind, s, bytes, line, end, time, channel);
+  if (time >= 0 && channel < not_a_byte) {
+    const char* next = nullptr;
+    if (line[label_at] == '-') {
+      auto kind = static_cast<unsigned>((s.last_status >> 4) - 8);
+      if ((s.last_status & 0x0F) == channel) {
+        next = build_line_of_kind<true, total_mode>(kind, s, bytes, line, end, time, channel);
+      }
+    } else {
+      auto kind = static_cast<unsigned>(channel_label_guess(line + label_at));
+      next = build_line_of_kind<false, total_mode>(kind, s, bytes, line, end, time, channel);
+    }
+    if (next != nullptr) return next;
   }
-  auto kind = static_cast<unsigned>(channel_label_guess(line + label_at));
-  return build_line_of_kind<false, total_mode>(kind, s, bytes, line, end, time, channel);
+  // Not a channel line in the layout (whose layout is checked with its label's): perhaps a
+  // meta or exclusive line.
+  return take_system_line(ctx, s, bytes, line, end);
 }
 
 // Where the buffer has less room than a line may take, and may have to be handed to the store:
