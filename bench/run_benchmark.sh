@@ -2,7 +2,8 @@
 # The listing's speed and memory on large generated files, side by side with midicsv (a MIDI to
 # CSV converter, the peer) and with the floor: cat of seqlist's own saved listing to /dev/null.
 # Then the rebuild's: seqbuild from seqlist's listing back to the MIDI file, side by side with
-# csvmidi rebuilding the same file from midicsv's CSV, and with the same floor. Then the check's:
+# csvmidi rebuilding the same file from midicsv's CSV, and with the same floor. Each is run on
+# the usual files and on a real mix (32 tracks, 2 % metas and 2 % exclusive messages). Then the check's:
 # seqcheck on the large files, side by side with seqlist listing them, and on a folder of many
 # small files, side by side with one seqcheck process per file.
 #
@@ -50,6 +51,9 @@ generate() {
   # 1.25 million events reach; 32 tracks keep every track's total below.
   "$make" --events 1000000 --tracks 32 "$bench/rebuild-1e6.mid"
   "$make" --events 10000000 --tracks 32 "$bench/rebuild-1e7.mid"
+  # The real mix: 2 % metas (Japanese texts among them) and 2 % exclusive messages.
+  "$make" --events 1000000 --tracks 32 --mix real "$bench/real-1e6.mid"
+  "$make" --events 10000000 --tracks 32 --mix real "$bench/real-1e7.mid"
   # For the check: the same files with two bytes after the last track, a finding at the very
   # end, which seqcheck places on its listing line by listing the whole file.
   for name in events-1e6 events-1e7; do
@@ -98,7 +102,7 @@ check_listing() {
 install_missing
 build
 generate
-for name in events-1e6 events-1e7; do
+for name in events-1e6 events-1e7 real-1e6 real-1e7; do
   midi="$bench/$name.mid"
   check_listing "$midi" ""
   check_listing "$midi" /t
@@ -121,7 +125,7 @@ check_rebuild() {
   echo "rebuild check: $2 gives $1 back byte for byte, lengths computed and kept"
 }
 
-for name in rebuild-1e6 rebuild-1e7; do
+for name in rebuild-1e6 rebuild-1e7 real-1e6 real-1e7; do
   "$seqlist" "$bench/$name.mid" >"$bench/$name.txt"
   check_rebuild "$bench/$name.mid" "$bench/$name.txt"
   midicsv "$bench/$name.mid" >"$bench/$name.csv"

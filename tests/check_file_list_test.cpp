@@ -110,9 +110,12 @@ TEST(CheckFileList, FileNamedTwiceIsTakenOnce) {
                                         root + "/./b.mid",
                                         "-"};
 #ifndef _WIN32
-  fs::create_hard_link(root + "/b.mid", root + "/hard.mid");
   fs::create_symlink("songs/a.mid", root + "/soft.mid");
-  arguments.insert(arguments.end(), {root + "/hard.mid", root + "/soft.mid"});
+  arguments.push_back(root + "/soft.mid");
+#endif
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)  // Node's file system makes no hard links
+  fs::create_hard_link(root + "/b.mid", root + "/hard.mid");
+  arguments.push_back(root + "/hard.mid");
 #endif
   std::vector<input_file> files = files_to_check(arguments);
   std::vector<std::string> names;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/run_seqcheck.h"
+#include "support/skip_on_wasm.h"
 #include "support/skip_on_windows.h"
 
 namespace seqlist::check {
@@ -177,6 +178,7 @@ TEST(CheckRepair, NeverReplacesAFileThisRunDidNotWrite) {
 // the repair's record names the file written the same way.
 TEST(CheckRepair, JsonRecordsOfANameThatIsNotUtf8) {
   SEQLIST_SKIP_ON_WINDOWS("the byte 0xE9 is no character in some ANSI code pages");
+  SEQLIST_SKIP_ON_WASM("Node's file system takes file names as UTF-8, where 0xE9 is none");
   write_scratch_file("caf\xe9.mid", testing::check_files::long_last_track());
   testing::command_result run = run_seqcheck({"--json", "--repair", "latin", "caf\xe9.mid"});
   EXPECT_EQ(run.status, 1) << run.err;

@@ -3,6 +3,7 @@
 // and wherever it accepts a listing at all, the rebuilt file lists the same.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "rebuild/rebuild.h"
 #include "sample/sample_midi.h"
 #include "support/rebuild_bytes.h"
+#include "tables/status_labels.h"
 
 namespace seqlist::testing::hostile {
 namespace {
@@ -148,6 +150,18 @@ TEST(RoundTrip, TheGeneralReaderGivesWhatTheFastReadingGives) {
   }
 }
 
+// Expects the general reader to agree on a track of `line` between a note line and `after`, in
+// both time modes.
+void expect_agreement_between(const std::string& line, const std::string& after) {
+  const std::string before = "        0 ch=0 nt_on k=x3c v=x40  C 4\n";
+  for (int total_mode : {0, 1}) {
+    std::string listing = "filename=x.mid\n" + header_listing(1, total_mode) +
+                          "track 0 data length=12\n" + before + line + "\n" + after + "\n" +
+                          "---------- track 0 end\n";
+    expect_general_reader_agrees(listing, line + std::string(total_mode ? " /t" : ""));
+  }
+}
+
 // Lines close to seqlist's layout, as an edit or a broken file leaves them, between lines in
 // it: the fast reading takes some and leaves others to the general reader, which must write the
 // same bytes or refuse at the same line for the same reason, in both time modes.
@@ -175,6 +189,18 @@ TEST(RoundTrip, TheGeneralReaderAgreesOnLinesNearTheLayout) {
       "      -96 ch=0 ----- k=x3d v=x40  C#4",
       "         ch=0 ----- k=x3d v=x40  C#4",
       "    12:34 ch=0 ----- k=x3d v=x40  C#4",
+      "     1200 ch=0 ----- k=x3d v=x40  C#4",
+      "     9999 ch=0 ----- k=x3d v=x40  C#4",
+      "    10000 ch=0 ----- k=x3d v=x40  C#4",
+      "     0012 ch=0 ----- k=x3d v=x40  C#4",
+      "     12 0 ch=0 ----- k=x3d v=x40  C#4",
+      "     1 20 ch=0 ----- k=x3d v=x40  C#4",
+      "      1 2 ch=0 ----- k=x3d v=x40  C#4",
+      "     1  2 ch=0 ----- k=x3d v=x40  C#4",
+      "     120  ch=0 ----- k=x3d v=x40  C#4",
+      "    -1200 ch=0 ----- k=x3d v=x40  C#4",
+      "     12a0 ch=0 ----- k=x3d v=x40  C#4",
+      "     -120 ch=0 ----- k=x3d v=x40  C#4",
       "      480 ch=3 n_off k=x3c v=x40  C 4",
       "      480 ch=3 after k=x3c v=x10  C 4",
       "        0 ch=3 pitch l=x 0 m=x40 ;bend=0",
@@ -197,15 +223,71 @@ TEST(RoundTrip, TheGeneralReaderAgreesOnLinesNearTheLayout) {
       "        0 ch=3 c_prs v=-1",
       "        0 ch=3 c_prs v=48\n        5 ch=3 ----- v=127\n        5 ch=3 ----- v=128",
   };
-  const std::string before = "        0 ch=0 nt_on k=x3c v=x40  C 4\n";
-  const std::string after = "        0 ch=0 ----- k=x3c v=x 0  C 4\n";
-  for (const char* line : lines) {
-    for (int total_mode : {0, 1}) {
-      std::string listing = "filename=x.mid\n" + header_listing(1, total_mode) +
-                            "track 0 data length=12\n" + before + line + "\n" + after +
-                            "---------- track 0 end\n";
-      expect_general_reader_agrees(listing, line + std::string(total_mode ? " /t" : ""));
-    }
+  for (const char* line : lines)
+    expect_agreement_between(line, "        0 ch=0 ----- k=x3c v=x 0  C 4");
+}
+
+// A text of `n` bytes of `c` in a meta line of type 1, its length listed as `listed`.
+std::string text_line(int listed, std::size_t n, char c) {
+  char head[40];
+  std::snprintf(head, sizeof head, "        0 meta t=x 1 l=x%2x txt_dat=", listed);
+  return head + std::string(n, c);
+}
+
+// Meta and exclusive lines close to seqlist's layout, and runs of them, likewise: the fast
+// reading takes those written exactly so, texts as long as their length and exclusive messages
+// with or without a name, and leaves the rest to the general reader. The line after them gives
+// its status again, so that the bytes they wrote are compared, not a refusal there.
+TEST(RoundTrip, TheGeneralReaderAgreesOnMetaAndExclusiveLinesNearTheLayout) {
+  const std::string lines[] = {
+      "        0 meta t=x51 l=x 3 tempo  =  7 a1 20",
+      "      480 meta t=x51 l=x 3 tempo  = 07 A1 20",
+      "        0 meta t=x51 l=x 3 tempo  =  7 a1",
+      "        0 meta t=x51 l=x 3 tempo  =  7 a1 20 10",
+      "        0 meta t=x51 l=x 3 tempo  =  7 a1 20 ",
+      "        0 meta t=x51 l=x 3 tempo  =  7 a120",
+      "        0 meta t=x51 l=x 3 tempo  =  7 a1 2g",
+      "        0 meta t=x51 l=x 3 beat   =  7 a1 20",
+      "        0 meta t=x51 l=x 3tempo  =  7 a1 20",
+      "        0 meta  t=x51 l=x 3 tempo  =  7 a1 20",
+      "        0 meta t=x51 l=x03 tempo  =  7 a1 20",
+      "        0 meta t=x151 l=x 3 tempo  =  7 a1 20",
+      "        0 meta t=x58 l=x 4 beat   =  4  2 18  8",
+      "        0 meta t=x59 l=x 2 scale  = fd  0",
+      "        0 meta t=x 9 l=x 2 other  =  1  2",
+      "        0 meta t=x2f l=x 0 endtrack",
+      "        0 meta t=x 1 l=x 5 txt_dat=intro",
+      "        0 meta t=x 1 l=x 8 txt_dat=intro",
+      "        0 meta t=x 1 l=x 3 txt_dat=intro",
+      "        0 meta t=x 1 l=x 5 txt_dat=int\nro",
+      "        0 meta t=x 1 l=x 5 cpright=intro",
+      std::string("        0 meta t=x 1 l=x 5 txt_dat=in\0ro", 40),
+      "        0 meta t=x 3 l=x 8 track_n=\x83\x73\x83\x41\x83\x6d 1",
+      "        0 meta t=x 6 l=x 4 marker =\x83\x54\x83\x72",
+      "        0 meta t=x 6 l=x 6 marker =\xe3\x82\xb5\xe3\x83\x93",
+      text_line(127, 127, 'a'),
+      text_line(128, 128, 'a'),
+      "        0 meta t=x51 l=x 3 tempo  =  7 a1 20\n     1000 meta t=x51 l=x 3 tempo  =  7 a1 21",
+      "        0 meta t=x51 l=x 3 tempo  =  7 a1 20\n        0 ch=0 ----- k=x3c v=x40  C 4",
+      "        0 F0_sts l=5 7e 7f  9  1 f7 ;univ:non-realtime GM on",
+      "        0 F0_sts l=5 7e 7f  9  1 f7",
+      "        0 F0_sts l=5 7e 7f  9  1",
+      "        0 F0_sts l=5 7e 7f  9  1 f7 12",
+      "        0 F0_sts l=5 7e 7f  9  1 f7  ;x",
+      "        0 F0_sts l=5 7e 7f  9  1 f7;x",
+      "        0 F0_sts l=05 7e 7f  9  1 f7",
+      "        0 F0_sts l= 5 7e 7f  9  1 f7",
+      "        0 F0_sts l=1234 7e",
+      "        0 F0_sts l=0",
+      "        0 F0_sts l=10 41 10 42 12 40 11 19  f  7 f7 ;Roland GS part level ",
+      "  2097152 F0_sts l=8 43 10 4c  0  0 7e  0 f7 ;Yamaha XG on",
+      "        0 F0_sts l=1 f7\n        0 ch=0 ----- k=x3c v=x40  C 4",
+      "        0 F0_sts l=2 7e f7\n        0 ---- ----- l=2 7e f7",
+      "        0 meta t=x 1 l=x 8 txt_dat=ab\n        0 F0_sts l=2 41 10 ;Roland ",
+      "        0 meta t=x 1 l=x 8 txt_dat=ab\n        0 F0_sts l=9 41 10 42 12 40  0 7f  0 41",
+  };
+  for (const std::string& line : lines) {
+    expect_agreement_between(line, "        0 ch=0 nt_on k=x3c v=x 0  C 4");
   }
 }
 
@@ -243,6 +325,22 @@ class recording_store final : public writer::midi_store {
   std::vector<std::vector<std::uint8_t>> appends;
   std::vector<std::pair<std::int64_t, std::vector<std::uint8_t>>> overwrites;
 };
+
+// In a listing whose Japanese was converted to UTF-8 (as its tune request's label shows), a
+// text that holds a zero byte, or is shown in more or fewer bytes than its length, is turned
+// back into Shift_JIS by the general reader; one shown in its length's bytes is taken as it
+// stands. The fast reading must tell them apart alike.
+TEST(RoundTrip, TheGeneralReaderAgreesOnTheTextsOfAConvertedListing) {
+  const std::string tune_request = "        0 " + std::string(system_status_labels_utf8[6]) + "\n";
+  const std::string texts[] = {
+      "        0 meta t=x 1 l=x 6 txt_dat=\xe3\x82\xb5\xe3\x83\x93",
+      "        0 meta t=x 1 l=x 4 txt_dat=\xe3\x82\xb5\xe3\x83\x93",
+      std::string("        0 meta t=x 1 l=x 5 txt_dat=\xe3\x82\xb5\0a", 40),
+  };
+  for (const std::string& text : texts) {
+    expect_agreement_between(tune_request + text, "        0 ch=0 nt_on k=x3c v=x 0  C 4");
+  }
+}
 
 // A run of channel lines far longer than the writer's buffer and the listing's, with delta
 // times of one to four bytes where the buffer fills: the store is handed the same bytes in the

@@ -115,11 +115,13 @@ TEST(SeqbuildCommand, OutputThatIsTheListingIsRefused) {
   namespace fs = std::filesystem;
   const std::string listing = sample_listing();
   write_scratch_file("edited.lst", as_bytes(listing));
+  std::vector<std::vector<std::string>> runs = {{"-s", "edited.lst", "edited.lst"},
+                                                {"edited.lst", "./edited.lst"}};
+#ifndef __EMSCRIPTEN__  // Node's file system makes no hard links
   fs::remove(scratch_dir() + "/linked.lst");
   fs::create_hard_link(scratch_dir() + "/edited.lst", scratch_dir() + "/linked.lst");
-  std::vector<std::vector<std::string>> runs = {{"-s", "edited.lst", "edited.lst"},
-                                                {"edited.lst", "./edited.lst"},
-                                                {"-k", "edited.lst", "linked.lst"}};
+  runs.push_back({"-k", "edited.lst", "linked.lst"});
+#endif
 #ifndef _WIN32
   fs::remove(scratch_dir() + "/symbolic.lst");
   fs::create_symlink("edited.lst", scratch_dir() + "/symbolic.lst");

@@ -1,10 +1,14 @@
 // Writes a large, valid Standard MIDI File for measuring the listing's speed:
-//   make_large_midi (--events N | --bytes N) [--tracks T] OUTPUT.mid
+//   make_large_midi (--events N | --bytes N) [--tracks T] [--mix real] OUTPUT.mid
 // The file is a format-1 file of T tracks (8 by default) holding about N events, or about N
 // bytes, made of phrases like those of real songs: chords and drum hits with and without running
 // status, controller and pitch-bend curves, program changes, pressure, meta texts, tempo and
-// signatures, and short exclusive messages. The bytes depend on the arguments alone: a fixed seed
-// and a generator of its own (no library distribution) give the same file on every machine.
+// signatures, and short exclusive messages. With --mix real, about 2 % of the events are metas
+// (tempo, texts and markers, time and key signatures, Japanese ones among them, in Shift_JIS) and
+// 2 % short exclusive messages (Roland GS, Yamaha XG and universal ones), as in songs made for
+// sound modules; the tracks are named in Japanese. The bytes depend on the arguments alone: a
+// fixed seed and a generator of its own (no library distribution) give the same file on every
+// machine.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +124,29 @@ bytes random_text(random_source& random) {
   return text;
 }
 
+// Words of the real mix's texts and markers, half of them Japanese in Shift_JIS.
+bytes japanese_text(random_source& random) {
+  static const char* const words[] = {"\x83\x43\x83\x93\x83\x67\x83\x8d",  // イントロ (intro)
+                                      "A\x83\x81\x83\x8d",                 // Aメロ (verse)
+                                      "\x83\x54\x83\x72",                  // サビ (chorus)
+                                      "\x8a\xd4\x91\x74",                  // 間奏 (interlude)
+                                      "\x93\x5d\x92\xb2",                  // 転調 (key change)
+                                      "\x89\xcc",                          // 歌 (song)
+                                      "intro",
+                                      "verse",
+                                      "chorus",
+                                      "bridge",
+                                      "solo",
+                                      "ending"};
+  bytes text;
+  for (std::uint32_t n = 1 + random.below(2); n > 0; --n) {
+    const char* word = words[random.below(sizeof words / sizeof *words)];
+    if (!text.empty()) text.push_back(' ');
+    text.insert(text.end(), word, word + std::strlen(word));
+  }
+  return text;
+}
+
 // A chord or a drum hit: one to four notes struck together, held, then released together.
 void add_chord(track_builder& t, std::uint32_t gap) {
   random_source& random = t.random();
@@ -190,6 +217,17 @@ void add_meta(track_builder& t, std::uint32_t gap) {
   t.meta(gap, 0x59, {random.byte_in(0, 7), random.byte_in(0, 1)});
 }
 
+// The real mix's metas: texts and markers, tempo changes, time and key signatures.
+void add_real_meta(track_builder& t, std::uint32_t gap) {
+  random_source& random = t.random();
+  std::uint32_t roll = random.below(10);
+  if (roll < 3) return t.meta(gap, 0x01, japanese_text(random));
+  if (roll < 5) return t.meta(gap, 0x06, japanese_text(random));
+  if (roll < 8) return t.meta(gap, 0x51, {0x07, random.byte_in(0, 255), random.byte_in(0, 255)});
+  if (roll < 9) return t.meta(gap, 0x58, {random.byte_in(2, 7), 0x02, 0x18, 0x08});
+  t.meta(gap, 0x59, {random.byte_in(0, 7), random.byte_in(0, 1)});
+}
+
 void add_sysex(track_builder& t, std::uint32_t gap) {
   random_source& random = t.random();
   std::uint8_t value = random.byte_in(0, 127);
@@ -211,6 +249,21 @@ void add_sysex(track_builder& t, std::uint32_t gap) {
   }
 }
 
+// The real mix's exclusive messages: those above, and Yamaha's XG system on and part settings.
+void add_real_sysex(track_builder& t, std::uint32_t gap) {
+  random_source& random = t.random();
+  switch (random.below(4)) {
+    case 0:  // Yamaha XG system on
+      return t.sysex(gap, {0x43, 0x10, 0x4C, 0x00, 0x00, 0x7E, 0x00, 0xF7});
+    case 1: {  // Yamaha XG: a part's volume
+      std::uint8_t part = random.byte_in(0x00, 0x0F);
+      return t.sysex(gap, {0x43, 0x10, 0x4C, 0x08, part, 0x0B, random.byte_in(0, 127), 0xF7});
+    }
+    default:
+      return add_sysex(t, gap);
+  }
+}
+
 // One musical phrase of a few events: notes most of the time, then curves, and now and then a
 // program change, pressure, a meta event or an exclusive message.
 void add_phrase(track_builder& t) {
@@ -222,6 +275,37 @@ void add_phrase(track_builder& t) {
   if (roll < 85) return add_pressure(t, gap);
   if (roll < 96) return add_meta(t, gap);
   add_sysex(t, gap);
+}
+
+// The real mix's phrase: a channel phrase has six events on average, so that one meta and one
+// exclusive message in every eleven phrases make about 2 % of the events each.
+void add_real_phrase(track_builder& t) {
+  std::uint32_t gap = phrase_gap(t.random());
+  std::uint32_t roll = t.random().below(91);
+  if (roll < 52) return add_chord(t, gap);
+  if (roll < 68) return add_curve(t, gap);
+  if (roll < 70) return add_program(t, gap);
+  if (roll < 73) return add_pressure(t, gap);
+  if (roll < 82) return add_real_meta(t, gap);
+  add_real_sysex(t, gap);
+}
+
+// The track names of the real mix, in Shift_JIS.
+const char* const japanese_track_names[] = {
+    "\x83\x73\x83\x41\x83\x6d",                          // ピアノ (piano)
+    "\x83\x68\x83\x89\x83\x80",                          // ドラム (drums)
+    "\x83\x78\x81\x5b\x83\x58",                          // ベース (bass)
+    "\x83\x4d\x83\x5e\x81\x5b",                          // ギター (guitar)
+    "\x83\x58\x83\x67\x83\x8a\x83\x93\x83\x4f\x83\x58",  // ストリングス (strings)
+};
+
+bytes track_name(unsigned track, bool real) {
+  if (!real) return {'P', 'a', 'r', 't', ' ', static_cast<std::uint8_t>('A' + track % 26)};
+  const char* name = japanese_track_names[track % 5];
+  bytes text(name, name + std::strlen(name));
+  text.push_back(' ');
+  text.push_back(static_cast<std::uint8_t>('1' + track / 5 % 9));
+  return text;
 }
 
 // What one track may hold: a number of events, or a number of bytes.
@@ -240,11 +324,11 @@ track_builder make_builder(unsigned track, random_source& random) {
   return track_builder(random, channel, {track % 4 != 3, track % 3 == 2});
 }
 
-bytes make_track(unsigned track, const track_budget& budget, random_source& random) {
+bytes make_track(unsigned track, const track_budget& budget, bool real, random_source& random) {
   track_builder t = make_builder(track, random);
-  t.meta(0, 0x03, {'P', 'a', 'r', 't', ' ', static_cast<std::uint8_t>('A' + track % 26)});
+  t.meta(0, 0x03, track_name(track, real));
   // A phrase may pass the budget by a few events; the end-of-track event counts as one.
-  while (!budget.full(t)) add_phrase(t);
+  while (!budget.full(t)) real ? add_real_phrase(t) : add_phrase(t);
   t.meta(0, 0x2F, {});
   return t.data();
 }
@@ -278,6 +362,7 @@ struct arguments {
   std::uint64_t events = 0;
   std::uint64_t bytes = 0;
   unsigned tracks = 8;
+  bool real_mix = false;
   const char* output = nullptr;
 };
 
@@ -290,6 +375,10 @@ bool parse_arguments(int argc, char** argv, arguments& args) {
       args.bytes = std::strtoull(argv[++i], nullptr, 10);
     } else if (std::strcmp(argv[i], "--tracks") == 0 && has_value) {
       args.tracks = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+    } else if (std::strcmp(argv[i], "--mix") == 0 && has_value &&
+               std::strcmp(argv[i + 1], "real") == 0) {
+      args.real_mix = true;
+      ++i;
     } else if (args.output == nullptr && argv[i][0] != '-') {
       args.output = argv[i];
     } else {
@@ -317,7 +406,9 @@ track_budget budget_of(const arguments& args, unsigned track) {
 int main(int argc, char** argv) {
   arguments args;
   if (!parse_arguments(argc, argv, args)) {
-    std::fputs("usage: make_large_midi (--events N | --bytes N) [--tracks T] OUTPUT.mid\n", stderr);
+    std::fputs(
+        "usage: make_large_midi (--events N | --bytes N) [--tracks T] [--mix real] OUTPUT.mid\n",
+        stderr);
     return 2;
   }
   std::FILE* file = std::fopen(args.output, "wb");
@@ -325,7 +416,7 @@ int main(int argc, char** argv) {
   random_source random(0x5EC1157);
   bool written = write_all(file, header_chunk(args.tracks));
   for (unsigned track = 0; written && track < args.tracks; ++track) {
-    written = write_track(file, make_track(track, budget_of(args, track), random));
+    written = write_track(file, make_track(track, budget_of(args, track), args.real_mix, random));
   }
   return std::fclose(file) == 0 && written ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // The fast way through the lines that make up most of a listing: channel messages written
-// exactly as seqlist writes them, with no track-end line inside them.
+// exactly as seqlist writes them, with no track-end line inside them, and the meta and
+// exclusive lines among them (plain_system_lines.h), in one run.
 #pragma once
 
 #include "rebuild/build_context.h"
