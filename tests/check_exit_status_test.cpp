@@ -73,8 +73,8 @@ TEST(CheckExitStatus, SampleHasTwoWarnings) {
   testing::command_result result = run_seqcheck({shipped});
   EXPECT_EQ(result.out,
             testing::as_written(shipped +
-                                ":22: warning: offset 138, track 0 \"seqlist sample\", bar 1:1:010 "
-                                "(0:00.010): Roland checksum 0A, not 32 "
+                                ":22: warning: offset 138, track 0 \"seqlist sample\", bar 1:1:000 "
+                                "(0:00.000): Roland checksum 0A, not 32 "
                                 "[roland-checksum]\n" +
                                 shipped +
                                 ":23: warning: offset 146, track 0 \"seqlist sample\", bar 1:1:010 "

@@ -185,7 +185,7 @@ TEST(SeqbuildCommand, StandardReportsEachChangeOnItsLine) {
   EXPECT_NE(from_file.err.find(as_written(message)), std::string::npos) << from_file.err;
   // A change at a tick of a track names its bar and time: the sample's Roland checksum, at
   // tick 10 of 480 a quarter note at 120 beats a minute.
-  EXPECT_NE(from_file.err.find(as_written("seqbuild:22: bar 1:1:010 (0:00.010): Roland checksum "
+  EXPECT_NE(from_file.err.find(as_written("seqbuild:22: bar 1:1:000 (0:00.000): Roland checksum "
                                           "0A, not 32: written as 32 [roland-checksum]\n")),
             std::string::npos)
       << from_file.err;

@@ -96,10 +96,15 @@ class track_reading {
  private:
   bool at_end() const { return at_ >= span_.end || (span_.ends_at_end_of_track && end_.held); }
 
+  // A finding at the tick reading has reached, or at `tick` for one about an event read before.
   void report(finding_kind kind, std::int64_t offset, std::string message, std::string action) {
+    report_at(tick_, kind, offset, std::move(message), std::move(action));
+  }
+  void report_at(std::uint64_t tick, finding_kind kind, std::int64_t offset, std::string message,
+                 std::string action) {
     if (findings_ == nullptr) return;
     finding f{kind, offset, span_.number, std::move(message), std::move(action)};
-    f.tick = static_cast<std::int64_t>(tick_);
+    f.tick = static_cast<std::int64_t>(tick);
     findings_->add(std::move(f));
   }
 
@@ -195,8 +200,8 @@ class track_reading {
     if (!end_.held && !message_.open && carried_ == 0) return delta;
     if (end_.held) {
       end_.held = false;
-      report(finding_kind::end_of_track, end_.e.offset, "end of track with events after it",
-             "dropped; the events are kept");
+      report_at(end_.e.tick, finding_kind::end_of_track, end_.e.offset,
+                "end of track with events after it", "dropped; the events are kept");
       carried_ += end_.e.delta;
     }
     if (message_.open) hand_out_open_message();
@@ -475,9 +480,9 @@ class track_reading {
     int wrong = fix_roland_checksum(message_.bytes);
     if (wrong >= 0) {
       int right = message_.bytes[message_.bytes.size() - 2];
-      report(finding_kind::roland_checksum, message_.e.offset,
-             "Roland checksum " + hex2(wrong) + ", not " + hex2(right),
-             "written as " + hex2(right));
+      report_at(message_.e.tick, finding_kind::roland_checksum, message_.e.offset,
+                "Roland checksum " + hex2(wrong) + ", not " + hex2(right),
+                "written as " + hex2(right));
     }
     hand_out(message_.e, message_.bytes.data(), message_.bytes.size());
     written_status_ = 0;
