@@ -332,11 +332,15 @@ class structure_reader {
                               "length computed"});
       return;
     }
+    // At the tick the track's data reach, where its end was to be added.
+    auto added_end = std::find_if(held.all.begin(), held.all.end(), is_part_of_the_cut);
+    std::int64_t tick = added_end == held.all.end() ? -1 : added_end->tick;
     held.all.erase(std::remove_if(held.all.begin(), held.all.end(), is_part_of_the_cut),
                    held.all.end());
     truncated_ = true;
     held.all.push_back(finding{finding_kind::truncated_file, track.span.end, track.number,
                                truncation_message(track), "the track is ended there"});
+    held.all.back().tick = tick;
   }
 
   static bool holds_end_of_track(const held_findings& held) {

@@ -160,12 +160,13 @@ test('a finding links to its line, and the bytes of a selected line are marked',
   );
   assert.deepEqual(
     links.map((link) => link.line),
-    ['22', '23', '55', '59', '59'],
+    ['22', '23', '59'],
   );
-  assert.match(links[2].text, /^line 55: error: offset 272, track 2 "Drums": declares 100 bytes, holds 20/);
+  assert.match(links[2].text,
+    /^line 59: error: offset 300, track 2 "Drums", bar \d+:\d:\d{3} \(\d:\d\d\.\d{3}\): the file ends at byte 300, inside track 2/);
   await driver.page.click('#findings li:nth-child(3) a');
   const selected = await driver.page.$eval('[aria-selected="true"]', (row) => row.id);
-  assert.equal(selected, 'line-55');
+  assert.equal(selected, 'line-59');
 
   // The tempo line writes its delta time and the meta event, where the file holds them.
   await driver.selectLine(13);

@@ -82,11 +82,16 @@ test('every file with findings repairs as seqcheck repairs it', () => {
   for (const { name, bytes } of testFiles) {
     const fileName = writeScratch(name, bytes);
     const native = runNative('seqcheck', ['--repair', dir, fileName]);
-    assert.ok(native.status <= 1, native.stderr);
+    // Bytes that are no MIDI file at all are unreadable: nothing is written for them.
+    const unreadable = /: (empty file|not a MIDI file)\n/.test(native.stderr.toString());
+    assert.ok(native.status <= (unreadable ? 2 : 1), native.stderr);
     const repaired = seqlist.repair(bytes);
     assert.deepEqual(repaired.findings, seqlist.check(bytes), name);
     const written = path.join(dir, name);
-    if (repaired.findings.length === 0) {
+    if (unreadable) {
+      assert.equal(repaired.bytes.length, 0, `${name}: nothing is written`);
+      assert.equal(fs.existsSync(written), false, name);
+    } else if (repaired.findings.length === 0) {
       assert.equal(fs.existsSync(written), false, name);
       assertSameBytes(repaired.bytes, bytes, `${name}: a standard file stays as it is`);
     } else {
