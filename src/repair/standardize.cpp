@@ -55,7 +55,7 @@ class file_writer {
     out_.put(reinterpret_cast<const std::uint8_t*>("MTrk"), 4);
     std::int64_t length_at = out_.position();
     writer::put_big_endian32(out_, 0);  // filled in once the track is written
-    strict::track_reader events = file_.events(track);
+    strict::track_reader events = file_.events(track, copy_runs_);
     outcome_.notes += write_events(events, out_, copy_runs_);
     patch_big_endian32(length_at, static_cast<std::uint32_t>(out_.position() - length_at - 4));
     ++outcome_.tracks;

@@ -70,9 +70,10 @@ class file_reading {
   // the tracks.
   const std::vector<kept_chunk>& chunks() const { return chunks_; }
   const std::uint8_t* bytes() const { return data_; }
-  // The events of a track as kept, read again without findings.
-  track_reader events(std::size_t track) const {
-    return track_reader(data_, tracks_[track].span, nullptr);
+  // The events of a track as kept, read again without findings; `plain_events` as for
+  // track_reader.
+  track_reader events(std::size_t track, bool plain_events = true) const {
+    return track_reader(data_, tracks_[track].span, nullptr, plain_events);
   }
 
  private:

@@ -68,10 +68,16 @@ struct held_end {
 
 class track_reading {
  public:
-  track_reading(const std::uint8_t* file, const track_span& span, finding_sink* findings)
-      : file_(file), span_(span), at_(span.begin), findings_(findings) {}
+  track_reading(const std::uint8_t* file, const track_span& span, finding_sink* findings,
+                bool plain_events)
+      : file_(file),
+        span_(span),
+        at_(span.begin),
+        findings_(findings),
+        plain_events_(plain_events) {}
 
   bool next(event& e) {
+    if (plain_events_ && read_plain_event(e)) return true;
     while (ready_count_ == held_count_) {
       if (finished_) return false;
       if (at_end()) {
@@ -89,6 +95,7 @@ class track_reading {
   }
 
   std::size_t plain_run(const std::uint8_t*& bytes, std::uint8_t& running_before);
+  bool read_plain_event(event& e);
   std::int64_t position() const { return at_; }
   bool read_end_of_track() const { return read_end_; }
   bool cut_short() const { return cut_short_; }
@@ -506,6 +513,7 @@ class track_reading {
   track_span span_;
   std::int64_t at_;
   finding_sink* findings_;
+  bool plain_events_;
   std::int64_t event_offset_ = 0;
   std::uint64_t tick_ = 0;
   std::uint8_t last_channel_ = 0;    // the last channel status read, for running status
@@ -571,8 +579,49 @@ std::size_t track_reading::plain_run(const std::uint8_t*& bytes, std::uint8_t& r
   return copied;
 }
 
-track_reader::track_reader(const std::uint8_t* file, const track_span& span, finding_sink* findings)
-    : reading_(std::make_unique<track_reading>(file, span, findings)) {}
+// The most common event, as plain_run takes it, straight from the file's bytes, whose data
+// it points into: false, and nothing read, where another event comes next or something is held.
+// Program changes take the general reading, which holds their runs.
+bool track_reading::read_plain_event(event& e) {
+  constexpr std::int64_t widest_event = 8;
+  if (ready_count_ != 0 || end_.held || message_.open || carried_ != 0 || finished_ ||
+      span_.end - at_ < widest_event) {
+    return false;
+  }
+  const std::uint8_t* p = file_ + at_;
+  std::size_t at = p[0] < 0x80 ? 1 : p[1] < 0x80 ? 2 : 0;  // after the delta time
+  if (at == 0) return false;
+  std::uint8_t status = p[at];
+  bool running = status < 0x80;
+  if (!running && status < 0xF0) {
+    ++at;
+  } else if (!running || last_channel_ == 0 || written_status_ != last_channel_) {
+    return false;
+  } else {
+    status = last_channel_;
+  }
+  bool two = holds_two_data_bytes(status);
+  if ((status & 0xF0) == 0xC0 || p[at] >= 0x80 || (two && p[at + 1] >= 0x80)) return false;
+  std::uint8_t delta_bytes = p[0] < 0x80 ? 1 : 2;
+  std::uint32_t delta = delta_bytes == 1 ? p[0] : ((p[0] & 0x7Fu) << 7 | p[1]);
+  tick_ += delta;
+  e = event{};
+  e.offset = at_;
+  e.tick = tick_;
+  e.status = status;
+  e.data = p + at;
+  e.size = two ? 2 : 1;
+  e.delta = delta;
+  e.delta_bytes = delta_bytes;
+  e.running = running;
+  at_ += static_cast<std::int64_t>(at + e.size);
+  last_channel_ = written_status_ = status;
+  return true;
+}
+
+track_reader::track_reader(const std::uint8_t* file, const track_span& span, finding_sink* findings,
+                           bool plain_events)
+    : reading_(std::make_unique<track_reading>(file, span, findings, plain_events)) {}
 track_reader::~track_reader() = default;
 track_reader::track_reader(track_reader&&) noexcept = default;
 

@@ -26,8 +26,10 @@ class track_reading;
 class track_reader {
  public:
   // Reads the span of `file`'s bytes, which outlive the reader; findings go to `findings`,
-  // which may be null.
-  track_reader(const std::uint8_t* file, const track_span& span, finding_sink* findings);
+  // which may be null. Without `plain_events`, every event takes the general reading, which
+  // must give the same: the tests compare the two.
+  track_reader(const std::uint8_t* file, const track_span& span, finding_sink* findings,
+               bool plain_events = true);
   ~track_reader();
   track_reader(track_reader&&) noexcept;
   track_reader(const track_reader&) = delete;
