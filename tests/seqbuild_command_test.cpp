@@ -134,11 +134,13 @@ TEST(SeqbuildCommand, OutputThatIsTheListingIsRefused) {
                                      " is " + args[args.size() - 2] + "\n"));
     EXPECT_EQ(read_file(scratch_dir() + "/edited.lst"), listing);
   }
+#ifndef __EMSCRIPTEN__  // under Node, standard input has no device and inode of a file
   command_result from_stdin = run_seqbuild({"-", "stdin"}, as_bytes(listing));
   EXPECT_EQ(from_stdin.status, 2);
   EXPECT_EQ(from_stdin.err,
             as_written("seqbuild: will not write over the listing: stdin is standard input\n"));
   EXPECT_EQ(read_file(scratch_dir() + "/stdin"), listing);
+#endif
   EXPECT_TRUE(leftovers().empty());
 }
 
