@@ -34,7 +34,6 @@ struct event {
 
   bool is_channel() const { return status >= 0x80 && status < 0xF0; }
   bool is_meta() const { return status == meta_status; }
-  bool is_end_of_track() const { return is_meta() && type == end_of_track_type; }
 };
 
 }  // namespace seqlist::strict

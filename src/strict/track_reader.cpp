@@ -98,7 +98,6 @@ class track_reading {
   bool read_plain_event(event& e);
   std::int64_t position() const { return at_; }
   bool read_end_of_track() const { return read_end_; }
-  bool cut_short() const { return cut_short_; }
 
  private:
   bool at_end() const { return at_ >= span_.end || (span_.ends_at_end_of_track && end_.held); }
@@ -117,7 +116,6 @@ class track_reading {
 
   std::uint8_t next_byte() {
     if (at_ >= span_.end) {
-      cut_short_ = true;
       throw event_cut{};
     }
     return file_[at_++];
@@ -139,7 +137,6 @@ class track_reading {
   const std::uint8_t* next_bytes(std::uint64_t n) {
     if (static_cast<std::int64_t>(std::min<std::uint64_t>(n, INT64_MAX)) > span_.end - at_) {
       at_ = span_.end;
-      cut_short_ = true;
       throw event_cut{};
     }
     const std::uint8_t* bytes = file_ + at_;
@@ -521,7 +518,6 @@ class track_reading {
   std::uint8_t written_status_ = 0;  // the status the kept events leave running, else 0
   std::uint64_t carried_ = 0;        // delta times of dropped events, for the next one kept
   bool read_end_ = false;
-  bool cut_short_ = false;
   bool finished_ = false;
   held_end end_;
   open_message message_;
@@ -636,9 +632,6 @@ std::int64_t track_reader::position() const {
 }
 bool track_reader::read_end_of_track() const {
   return reading_->read_end_of_track();
-}
-bool track_reader::cut_short() const {
-  return reading_->cut_short();
 }
 
 }  // namespace seqlist::strict

@@ -46,8 +46,6 @@ class track_reader {
   std::int64_t position() const;
   // True when an end-of-track event was read in the data.
   bool read_end_of_track() const;
-  // True when the data ended inside an event or before the track's end.
-  bool cut_short() const;
 
  private:
   std::unique_ptr<track_reading> reading_;
