@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "rebuild/newline_count.h"
 #include "rebuild/rebuild.h"
 #include "rebuild/standard_rebuild.h"
 #include "scan/byte_input.h"
 #include "web/line_spans.h"
+#include "web/listing_events.h"
 #include "web/module_state.h"
 #include "writer/midi_writer.h"
 
@@ -25,12 +25,6 @@ int refused(const rebuild::rebuild_error& error, call_result& result) {
   result.error_line = error.line;
   result.bytes = error.message;
   return 1;
-}
-
-// The listing's lines: its newlines, and a last line without one.
-long line_count(const char* listing, std::size_t size) {
-  long newlines = rebuild::count_newlines(listing, listing + size);
-  return newlines + (size > 0 && listing[size - 1] != '\n' ? 1 : 0);
 }
 
 // `seqbuild --standard`: the listing rebuilt and repaired into a Standard MIDI File.
@@ -82,8 +76,8 @@ EMSCRIPTEN_KEEPALIVE int seqlist_line_spans(const std::uint8_t* data, std::size_
     return web::refused(error, result);
   }
   const char* text = reinterpret_cast<const char*>(data);
-  std::vector<double> spans =
-      recorder.spans(web::line_count(text, size), static_cast<std::int64_t>(store.bytes.size()));
+  std::vector<double> spans = recorder.spans(web::listing_line_count(text, size),
+                                             static_cast<std::int64_t>(store.bytes.size()));
   result.bytes.resize(spans.size() * sizeof(double));
   if (!spans.empty()) std::memcpy(result.bytes.data(), spans.data(), result.bytes.size());
   return 0;

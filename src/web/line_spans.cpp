@@ -48,4 +48,11 @@ std::vector<double> line_start_recorder::spans(long line_count, std::int64_t fil
   return table.finish();
 }
 
+long line_start_recorder::line_at(std::int64_t position) const {
+  auto after =
+      std::upper_bound(marks_.begin(), marks_.end(), position,
+                       [](std::int64_t at, const line_start& mark) { return at < mark.position; });
+  return after == marks_.begin() ? 1 : (after - 1)->line;
+}
+
 }  // namespace seqlist::web

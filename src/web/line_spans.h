@@ -19,6 +19,10 @@ class line_start_recorder final : public rebuild::line_marker {
   // line that writes no bytes gets an empty span where the line before it ended.
   std::vector<double> spans(long line_count, std::int64_t file_size) const;
 
+  // The line that wrote the byte at `position`: the last marked at or before it (line 1 before
+  // the first mark).
+  long line_at(std::int64_t position) const;
+
  private:
   struct line_start {
     std::int64_t position;
