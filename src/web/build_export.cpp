@@ -66,20 +66,15 @@ EMSCRIPTEN_KEEPALIVE int seqlist_line_spans(const std::uint8_t* data, std::size_
                                             int keep_lengths) {
   using namespace seqlist;
   web::call_result& result = web::fresh_result();
-  writer::memory_store store;
-  web::line_start_recorder recorder;
   try {
-    memory_source listing(data, size);
-    rebuild::rebuild_listing(listing, store, rebuild::rebuild_options{keep_lengths != 0},
-                             {nullptr, &recorder});
+    web::rebuilt_listing listing(data, size, keep_lengths != 0);
+    std::vector<double> spans = listing.lines.spans(
+        listing.line_count, static_cast<std::int64_t>(listing.store.bytes.size()));
+    result.bytes.resize(spans.size() * sizeof(double));
+    if (!spans.empty()) std::memcpy(result.bytes.data(), spans.data(), result.bytes.size());
   } catch (const rebuild::rebuild_error& error) {
     return web::refused(error, result);
   }
-  const char* text = reinterpret_cast<const char*>(data);
-  std::vector<double> spans = recorder.spans(web::listing_line_count(text, size),
-                                             static_cast<std::int64_t>(store.bytes.size()));
-  result.bytes.resize(spans.size() * sizeof(double));
-  if (!spans.empty()) std::memcpy(result.bytes.data(), spans.data(), result.bytes.size());
   return 0;
 }
 

@@ -17,16 +17,20 @@ class no_findings final : public strict::finding_sink {
 // Hands each merged event on with its line, the time map holding it first.
 class line_merge {
  public:
-  line_merge(const line_start_recorder& lines, music::time_map& map, listing_visitor& visit)
-      : lines_(lines), map_(map), visit_(visit) {}
+  line_merge(const line_start_recorder& lines, std::size_t tracks, music::time_map& map,
+             listing_visitor& visit)
+      : lines_(lines), hints_(tracks, 0), map_(map), visit_(visit) {}
   void event(std::int64_t track, const strict::event& e) {
     map_.add(e);
-    visit_.event(track, e, lines_.line_at(e.offset), map_);
+    // A track's events come in the order of their offsets.
+    long line = lines_.line_after(e.offset, hints_[static_cast<std::size_t>(track)]);
+    visit_.event(track, e, line, map_);
   }
   void track_end(std::int64_t track, std::uint64_t tick) { visit_.track_end(track, tick); }
 
  private:
   const line_start_recorder& lines_;
+  std::vector<std::size_t> hints_;
   music::time_map& map_;
   listing_visitor& visit_;
 };
@@ -43,7 +47,8 @@ long listing_line_count(const char* listing, std::size_t size) {
   return newlines + (size > 0 && listing[size - 1] != '\n' ? 1 : 0);
 }
 
-rebuilt_listing::rebuilt_listing(const std::uint8_t* data, std::size_t size, bool keep_lengths) {
+rebuilt_listing::rebuilt_listing(const std::uint8_t* data, std::size_t size, bool keep_lengths)
+    : line_count(listing_line_count(reinterpret_cast<const char*>(data), size)), lines(line_count) {
   memory_source listing(data, size);
   rebuild::rebuild_listing(listing, store, rebuild::rebuild_options{keep_lengths},
                            {nullptr, &lines});
@@ -57,7 +62,7 @@ music::time_map walk_events(const rebuilt_listing& listing, listing_visitor& vis
   std::vector<strict::track_reader> cursors;
   cursors.reserve(reading.tracks().size());
   for (std::size_t i = 0; i < reading.tracks().size(); ++i) cursors.push_back(reading.events(i));
-  line_merge merge(listing.lines, map, visit);
+  line_merge merge(listing.lines, cursors.size(), map, visit);
   music::merge_tracks(cursors, 0, merge);
   return map;
 }

@@ -22,6 +22,7 @@ long listing_line_count(const char* listing, std::size_t size);
 // for a listing that seqbuild refuses.
 struct rebuilt_listing {
   rebuilt_listing(const std::uint8_t* data, std::size_t size, bool keep_lengths);
+  long line_count;
   writer::memory_store store;
   line_start_recorder lines;
 };

@@ -104,9 +104,8 @@ EMSCRIPTEN_KEEPALIVE int seqlist_notes(const std::uint8_t* data, std::size_t siz
 EMSCRIPTEN_KEEPALIVE int seqlist_line_times(const std::uint8_t* data, std::size_t size,
                                             int keep_lengths) {
   using namespace seqlist::web;
-  long lines = listing_line_count(reinterpret_cast<const char*>(data), size);
-  return with_listing(data, size, keep_lengths, [lines](const rebuilt_listing& listing) {
-    line_time_gatherer times(lines);
+  return with_listing(data, size, keep_lengths, [](const rebuilt_listing& listing) {
+    line_time_gatherer times(listing.line_count);
     walk_events(listing, times);
     const std::vector<double>& values = times.times();
     return std::string(reinterpret_cast<const char*>(values.data()),

@@ -6,7 +6,9 @@ import { HexPane } from './hex_pane.js';
 import { ListingView } from './listing_view.js';
 import { loadApi } from './load_api.js';
 import { MidiOutputs } from './midi_output.js';
+import { placeText } from './note_names.js';
 import { PageSession } from './page_session.js';
+import { RollPane } from './roll_pane.js';
 
 const element = (id) => document.getElementById(id);
 
@@ -23,8 +25,23 @@ const findings = new FindingsPane(element('findings'), element('findings-heading
     element('listing').focus();
   },
 });
+const noteStatus = element('note-status');
+const roll = new RollPane(element('roll'), noteStatus, {
+  onPick: (index) => {
+    view.select(index);
+    element('listing').focus();
+  },
+});
 const view = new ListingView(element('listing'), {
-  onSelect: (index) => hex.showLine(index),
+  onSelect: (index) => {
+    hex.showLine(index);
+    roll.markLine(index);
+    // A line that is no note still tells its time.
+    if (roll.marked < 0) {
+      const place = placeText(roll.times, index);
+      noteStatus.textContent = place ? `line ${index + 1}: ${place}` : '';
+    }
+  },
   onEdit: (what) => {
     showHistory();
     session.edited(what);
@@ -34,7 +51,7 @@ const view = new ListingView(element('listing'), {
 const session = new PageSession({
   api,
   view,
-  panes: { findings, hex },
+  panes: { findings, hex, roll },
   options: () => ({ total: element('total').checked, keepLengths: element('keep').checked }),
   onStatus: announce,
   onBusy: (busy) => element('work').setAttribute('aria-busy', String(busy)),
@@ -79,6 +96,8 @@ element('repair').addEventListener('click', () => session.repair());
 element('save').addEventListener('click', () => session.saveListing());
 element('insert').addEventListener('click', () => view.insertLine());
 element('delete').addEventListener('click', () => view.deleteLine());
+element('zoom-in').addEventListener('click', () => roll.zoom(2));
+element('zoom-out').addEventListener('click', () => roll.zoom(0.5));
 element('undo').addEventListener('click', () => view.undo());
 element('redo').addEventListener('click', () => view.redo());
 document.addEventListener('keydown', (event) => {

@@ -9,7 +9,7 @@ import { placeFindings } from './finding_lines.js';
 import { ListingDocument } from './listing_document.js';
 
 export class PageSession {
-  // api: the seqlist API; view: the ListingView; panes: { findings, hex }; options():
+  // api: the seqlist API; view: the ListingView; panes: { findings, hex, roll }; options():
   // { total, keepLengths } as the checkboxes stand; onStatus(text) announces a result;
   // onBusy(busy) tells when work after the first screen starts and ends.
   constructor({ api, view, panes, options, onStatus, onBusy }) {
@@ -78,9 +78,16 @@ export class PageSession {
       this.panes.hex.clear('Mapping lines to bytes…');
       await afterPaint();
       if (generation !== this.generation) return;
-      listing.analysis = this.analyse(listing.document);
+      // The roll first, drawn before the rest is worked out.
+      const notes = this.notesOf(listing.document);
+      this.panes.roll.show(notes, null);
+      await afterPaint();
+      if (generation !== this.generation) return;
+      listing.analysis = this.analyse(listing.document, notes);
     }
-    const { findings, map, refusal } = listing.analysis;
+    const { findings, map, refusal, music } = listing.analysis;
+    this.panes.roll.show(music?.notes ?? null, music?.times ?? null);
+    this.view.setTimes(music?.times ?? null);
     if (findings) this.panes.findings.show(findings);
     else this.panes.findings.clear('Findings: none known, the listing does not rebuild');
     if (map) this.panes.hex.setMap(map, 'Select a line to see its bytes.');
@@ -124,15 +131,17 @@ export class PageSession {
   // The byte map of the listing's lines and its findings: those of the opened file while the
   // listing stands as listed, else those of the file it rebuilds to, at the lines that write
   // them. A refused listing gives { findings of the opened file or null, refusal }.
-  analyse(document) {
+  analyse(document, notes) {
     const listed = document.toBytes();
     const edited = document.editCount > 0;
     const options = { keepLengths: this.keepLengthsOf(document) };
     let spans;
     let rebuilt;
+    let music;
     try {
       spans = this.api.lineSpans(listed, options);
       rebuilt = this.api.build(listed, options);
+      music = notes && { notes, times: this.api.lineTimes(listed, options) };
     } catch (error) {
       if (!this.isListingError(error)) throw error;
       const where = `line ${error.line}: ${error.message}`;
@@ -143,7 +152,17 @@ export class PageSession {
       ? placeFindings(this.checkOf(rebuilt), spans, document.lineCount)
       : this.fileFindings();
     const map = new ByteMap(this.file.bytes, rebuilt, spans);
-    return { ...options, findings, map, refusal: null };
+    return { ...options, findings, map, refusal: null, music };
+  }
+
+  // The notes of the listing as rebuilt for its analysis; null for a refused listing.
+  notesOf(document) {
+    try {
+      return this.api.notes(document.toBytes(), { keepLengths: this.keepLengthsOf(document) });
+    } catch (error) {
+      if (!this.isListingError(error)) throw error;
+      return null;
+    }
   }
 
   fileFindings() {
