@@ -181,6 +181,12 @@ export async function createApi(moduleFactory) {
     return members;
   }
 
+  // The modules check() can target, as seqcheck --target names them.
+  function targets() {
+    m._seqlist_targets();
+    return resultText().split(', ');
+  }
+
   function repair(bytes) {
     const findings = check(bytes);
     withInputs([fileBytes(bytes)], (data, size) => m._seqlist_repair(data, size));
@@ -255,6 +261,7 @@ export async function createApi(moduleFactory) {
     build,
     check,
     info,
+    targets,
     repair,
     lineSpans,
     notes,

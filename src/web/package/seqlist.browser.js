@@ -10,6 +10,7 @@ export const {
   build,
   check,
   info,
+  targets,
   repair,
   lineSpans,
   notes,

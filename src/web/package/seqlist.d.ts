@@ -103,6 +103,9 @@ export function lineSpans(
   options?: { keepLengths?: boolean },
 ): Float64Array;
 
+/** The modules check() takes as its target, as `seqcheck --target` names them: "gm", "sc-55"... */
+export function targets(): string[];
+
 /** The notes of the file build() makes of the listing, as columns in the order of their starts. */
 export interface Notes {
   /** The listing line (from 1) of each note-on. */
@@ -172,6 +175,7 @@ export function createApi(moduleFactory: () => Promise<unknown>): Promise<{
   build: typeof build;
   check: typeof check;
   info: typeof info;
+  targets: typeof targets;
   repair: typeof repair;
   lineSpans: typeof lineSpans;
   notes: typeof notes;

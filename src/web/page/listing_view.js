@@ -5,7 +5,7 @@
 import { headerEndIndex, lineKind } from './line_kind.js';
 import { lineTextNodes } from './line_text.js';
 import { LineEditor } from './line_editor.js';
-import { barText, clockText } from './note_names.js';
+import { barText, clockText } from './music_text.js';
 import { VirtualList } from './virtual_list.js';
 
 const ROW_HEIGHT = 18;

@@ -1,12 +1,13 @@
 // The page's start: finds its elements, loads the seqlist API and wires the controls to it.
 
 import { FindingsPane } from './findings_pane.js';
+import { fileInfoText } from './file_info.js';
 import { fileBytes, watchFileSources } from './file_source.js';
 import { HexPane } from './hex_pane.js';
 import { ListingView } from './listing_view.js';
 import { loadApi } from './load_api.js';
 import { MidiOutputs } from './midi_output.js';
-import { placeText } from './note_names.js';
+import { placeText } from './music_text.js';
 import { PageSession } from './page_session.js';
 import { RollPane } from './roll_pane.js';
 
@@ -52,7 +53,12 @@ const session = new PageSession({
   api,
   view,
   panes: { findings, hex, roll },
-  options: () => ({ total: element('total').checked, keepLengths: element('keep').checked }),
+  options: () => ({
+    total: element('total').checked,
+    keepLengths: element('keep').checked,
+    music: element('music').checked,
+    target: element('target').value || undefined,
+  }),
   onStatus: announce,
   onBusy: (busy) => element('work').setAttribute('aria-busy', String(busy)),
 });
@@ -82,6 +88,7 @@ function showHistory() {
 watchFileSources(element('open'), document.body, async (file) => {
   announce(`Reading ${file.name}…`);
   await session.open(file.name, await fileBytes(file));
+  element('file-info').textContent = fileInfoText(api.info(session.file.bytes));
   for (const button of actions) button.disabled = false;
   showHistory();
   outputs.update();
@@ -91,6 +98,13 @@ element('total').addEventListener('change', async () => {
   showHistory();
 });
 element('keep').addEventListener('change', () => session.keepLengthsChanged());
+element('target').append(...api.targets().map((name) => new Option(name, name)));
+element('music').addEventListener('change', () => session.checkChanged());
+element('target').addEventListener('change', () => {
+  // The MT-32 needs its exclusive messages paced.
+  element('pace').checked = element('target').value === 'mt-32';
+  session.checkChanged();
+});
 element('rebuild').addEventListener('click', () => session.rebuild());
 element('repair').addEventListener('click', () => session.repair());
 element('save').addEventListener('click', () => session.saveListing());

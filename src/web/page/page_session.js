@@ -10,7 +10,7 @@ import { ListingDocument } from './listing_document.js';
 
 export class PageSession {
   // api: the seqlist API; view: the ListingView; panes: { findings, hex, roll }; options():
-  // { total, keepLengths } as the checkboxes stand; onStatus(text) announces a result;
+  // { total, keepLengths, music, target } as the controls stand; onStatus(text) announces a result;
   // onBusy(busy) tells when work after the first screen starts and ends.
   constructor({ api, view, panes, options, onStatus, onBusy }) {
     Object.assign(this, { api, view, panes, options, onStatus, onBusy });
@@ -56,6 +56,14 @@ export class PageSession {
     listing.analysis = null;
     this.onStatus(what);
     await this.showAnalysis(listing);
+  }
+
+  // After "Music" or "Target" changes: every listing is checked anew, the one shown first.
+  async checkChanged() {
+    if (!this.file) return;
+    this.file.findings = null;
+    for (const listing of this.listings.values()) listing.analysis = null;
+    await this.showAnalysis(this.listingIn(this.options().total));
   }
 
   // After "Keep lengths" changes: an edited listing is checked and mapped as rebuilt anew.
@@ -171,7 +179,8 @@ export class PageSession {
   }
 
   checkOf(bytes) {
-    return this.api.check(bytes, { fileName: this.file.listedName });
+    const { music, target } = this.options();
+    return this.api.check(bytes, { fileName: this.file.listedName, music, target });
   }
 
   isListingError(error) {

@@ -2,7 +2,7 @@
 // right, a ruler of bars, zoomed and scrolled sideways. Only the notes in view are elements, at
 // most MAX_ELEMENTS with the ruler's; each carries the listing line of its note-on.
 
-import { keyName, placeText } from './note_names.js';
+import { keyName, placeText } from './music_text.js';
 
 const KEY_HEIGHT = 4;
 const RULER_HEIGHT = 16;

@@ -13,11 +13,13 @@ export function barText(times, index) {
   return `${bar}:${times[4 * index + 1]}:${tick}`;
 }
 
+// "M:SS.mmm", or "H:MM:SS.mmm" from an hour, as seqcheck writes a time.
 export function clockText(seconds) {
-  const ms = Math.round(seconds * 1000);
-  const minutes = Math.floor(ms / 60000);
-  const rest = ((ms % 60000) / 1000).toFixed(3).padStart(6, '0');
-  return `${minutes}:${rest}`;
+  const millis = Math.round(seconds * 1000);
+  const [h, m, s] = [Math.floor(millis / 3600000), Math.floor(millis / 60000) % 60,
+    Math.floor(millis / 1000) % 60];
+  const rest = `${String(s).padStart(2, '0')}.${String(millis % 1000).padStart(3, '0')}`;
+  return h > 0 ? `${h}:${String(m).padStart(2, '0')}:${rest}` : `${m}:${rest}`;
 }
 
 // "bar 3:2:000 (0:04.250)", or "(0:04.250)" without bars; empty for a line that is no event.
