@@ -21,6 +21,7 @@ export class ListingView {
     this.document = null;
     this.history = null;
     this.selected = -1;
+    this.playing = -1;
     this.refusal = null;
     // The index of a line just inserted and open for its first text, or -1.
     this.pendingInsert = -1;
@@ -50,6 +51,15 @@ export class ListingView {
     this.viewport.removeAttribute('aria-activedescendant');
     this.measure();
     this.list.setCount(document.lineCount);
+  }
+
+  // Marks line `index` as the one playing, bringing it into view; -1 marks none.
+  showPlaying(index) {
+    if (index === this.playing) return;
+    this.list.rowElement(this.playing)?.classList.remove('playing');
+    this.playing = index;
+    if (index < 0) return;
+    if (!this.list.reveal(index)) this.list.rowElement(index)?.classList.add('playing');
   }
 
   // Shows each event line's bar:beat:tick (or its seconds without bars) from `times`, four
@@ -97,6 +107,7 @@ export class ListingView {
     row.setAttribute('role', 'option');
     row.setAttribute('aria-selected', String(index === this.selected));
     if (this.document.isEdited(index)) row.classList.add('edited');
+    if (index === this.playing) row.classList.add('playing');
     const number = document.createElement('span');
     number.className = 'ln';
     number.textContent = String(index + 1);

@@ -9,6 +9,7 @@ import { loadApi } from './load_api.js';
 import { MidiOutputs } from './midi_output.js';
 import { placeText } from './music_text.js';
 import { PageSession } from './page_session.js';
+import { Playhead } from './playhead.js';
 import { RollPane } from './roll_pane.js';
 
 const element = (id) => document.getElementById(id);
@@ -63,7 +64,7 @@ const session = new PageSession({
   onBusy: (busy) => element('work').setAttribute('aria-busy', String(busy)),
 });
 
-// Nothing gives the file's timed messages yet (the module reads no time map): Play waits.
+const playhead = new Playhead({ roll, view });
 const outputs = new MidiOutputs({
   elements: {
     select: element('output'),
@@ -73,9 +74,11 @@ const outputs = new MidiOutputs({
     note: element('output-note'),
   },
   midi: navigator,
-  messages: null,
+  messages: () => session.playMessages(),
   hasFile: () => session.file !== null,
   onStatus: announce,
+  onPlay: (scheduler, messages) => playhead.start(scheduler, messages, session.playSeconds()),
+  onHalt: () => playhead.stop(),
 });
 
 const actions = ['rebuild', 'repair', 'save', 'insert', 'delete'].map(element);

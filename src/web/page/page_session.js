@@ -187,6 +187,34 @@ export class PageSession {
     return error instanceof this.api.ListingError;
   }
 
+  // The listing line (from 1) Play starts from: the selected one, or 0 for the start.
+  playLine() {
+    return this.view.selected >= 0 ? this.view.selected + 1 : 0;
+  }
+
+  // What Play sends: the messages of the listing as it stands, from playLine(); null, with the
+  // reason announced, when the listing does not build.
+  playMessages() {
+    const options = { keepLengths: this.keepLengthsOf(this.document), from: this.playLine() };
+    try {
+      return this.api.timedMessages(this.document.toBytes(), options);
+    } catch (error) {
+      if (!this.isListingError(error)) throw error;
+      this.onStatus(`Nothing to play: line ${error.line}: ${error.message}`);
+      return null;
+    }
+  }
+
+  // The song's time, in seconds, where Play starts: that of the first event from playLine().
+  playSeconds() {
+    const times = this.listingIn(this.options().total).analysis?.music?.times;
+    if (!times) return 0;
+    for (let index = Math.max(0, this.playLine() - 1); 4 * index < times.length; ++index) {
+      if (!Number.isNaN(times[4 * index + 3])) return times[4 * index + 3];
+    }
+    return 0;
+  }
+
   rebuild() {
     const { keepLengths } = this.options();
     let bytes;

@@ -24,6 +24,9 @@ export class RollPane {
     this.spacer.style.height = `${128 * KEY_HEIGHT + RULER_HEIGHT}px`;
     this.layer = document.createElement('div');
     this.layer.className = 'roll-layer';
+    this.head = document.createElement('div');
+    this.head.className = 'playhead';
+    this.headAt = null;
     viewport.replaceChildren(this.spacer, this.layer);
     // Every key is drawn: scrolling up or down shows the same notes.
     this.drawnLeft = null;
@@ -112,7 +115,24 @@ export class RollPane {
     return RULER_HEIGHT + (127 - key) * KEY_HEIGHT;
   }
 
-  // Draws the ruler's bars and the notes in view, the marked one always among them.
+  // Puts the playhead at `seconds` of the song, scrolling to keep it in view; null takes it away.
+  showPlayhead(seconds) {
+    this.headAt = seconds;
+    if (seconds === null || !this.notes) {
+      this.head.remove();
+      return;
+    }
+    const x = seconds * this.pxPerSecond;
+    const { scrollLeft, clientWidth } = this.viewport;
+    if (x < scrollLeft || x >= scrollLeft + clientWidth) {
+      this.viewport.scrollLeft = Math.max(0, x - clientWidth / 10);
+    }
+    this.head.style.left = `${x}px`;
+    if (!this.head.isConnected) this.layer.append(this.head);
+  }
+
+  // Draws the ruler's bars and the notes in view, the marked one always among them, and the
+  // playhead while there is one.
   render() {
     if (!this.notes) {
       this.layer.replaceChildren();
@@ -123,7 +143,8 @@ export class RollPane {
     const from = scrollLeft / this.pxPerSecond;
     const to = (scrollLeft + clientWidth) / this.pxPerSecond;
     const elements = this.barMarks(from, to);
-    const room = MAX_ELEMENTS - elements.length - 1;
+    // Room is kept for the spacer and the layer, the marked note and the playhead.
+    const room = MAX_ELEMENTS - 4;
     const { start, end } = this.notes;
     let marked = false;
     for (let i = firstAtOrAfter(start, from - this.longest); i < start.length; ++i) {
@@ -133,6 +154,7 @@ export class RollPane {
       marked ||= i === this.marked;
     }
     if (this.marked >= 0 && !marked) elements.push(this.noteElement(this.marked));
+    if (this.headAt !== null) elements.push(this.head);
     this.layer.replaceChildren(...elements);
   }
 
