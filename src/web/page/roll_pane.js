@@ -31,6 +31,8 @@ export class RollPane {
     // Every key is drawn: scrolling up or down shows the same notes.
     this.drawnLeft = null;
     viewport.addEventListener('scroll', () => {
+      // The bars' numbers stay at the top of the view.
+      viewport.style.setProperty('--ruler-top', `${viewport.scrollTop}px`);
       if (viewport.scrollLeft !== this.drawnLeft) this.render();
     });
     viewport.addEventListener('click', (event) => this.onClick(event));
@@ -93,8 +95,9 @@ export class RollPane {
   describe(note) {
     const { key, channel, onLine } = this.notes;
     const place = placeText(this.times, onLine[note] - 1);
-    return `${keyName(key[note])} (${key[note]}), ch=${channel[note].toString(16)}, ` +
-      `${place}, line ${onLine[note]}`;
+    const parts = [`${keyName(key[note])} (${key[note]})`, `ch=${channel[note].toString(16)}`,
+      place, `line ${onLine[note]}`];
+    return parts.filter((part) => part !== '').join(', ');
   }
 
   reveal(note) {
