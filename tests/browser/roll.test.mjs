@@ -59,6 +59,8 @@ test('clicking a note selects its note-on line; a note-off line marks its note',
     await driver.page.click(`#roll .note[data-line="${note.on}"]`);
     assert.equal(await selectedLine(), note.on);
     assert.deepEqual(await markedNote(), [String(note.on)]);
+    const caption = await driver.page.$eval('#hex-caption', (p) => p.textContent);
+    assert.match(caption, new RegExp(`^Line ${note.on} writes \\d+ bytes`));
   }
   const released = notes.find((n) => n.off > 0 && n.off !== n.on + 1 && n.key === 60);
   await driver.page.click(`#line-${released.off}`);
