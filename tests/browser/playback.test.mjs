@@ -64,7 +64,7 @@ const expected = [
   [240, [0x90, 64, 100]], [288, [0x80, 64, 64]],
 ].map(([tick, bytes]) => ({ ms: 1000 * secondsOf(tick), bytes }));
 
-// Plays the song from the start (no line selected) and returns what was sent before the clean-up of the end.
+// Plays the song from the selected line (from the start with none) and returns what was sent before the clean-up of the end.
 async function played() {
   await driver.page.evaluate(() => {
     window.sent = [];
@@ -117,4 +117,21 @@ test('with "Pace exclusive", exclusive messages stand 40 ms apart, resets 50 ms'
   // The last exclusive message is 216 ticks on; what follows it keeps its step.
   const reverb = sent.findIndex(([bytes]) => bytes[6] === 0x01);
   assert.ok(sent[reverb][1] - sent[1][1] >= expected[reverb].ms - expected[1].ms - 2);
+});
+
+test('from a selected line, what is in force there goes first, then the song from there', async () => {
+  const path = await driver.openFile(dir, 'song.mid', song);
+  await driver.setChecked('Pace exclusive', false);
+  const lines = nativeListing(path).toString('latin1').split('\n');
+  await driver.selectLine(lines.findIndex((line) => / k=x3e v=x64/.test(line)) + 1);
+  const sent = await played();
+  const from = expected.findIndex((e) => e.bytes[0] === 0x90 && e.bytes[1] === 62);
+  const inForce = [GM_ON, GS_RESET, [0xc0, 5], [0xc1, 48]];
+  assert.deepEqual(sent.map(([bytes]) => bytes),
+    [...inForce, ...expected.slice(from).map((e) => e.bytes)]);
+  const start = sent[0][1];
+  sent.forEach(([bytes, timestamp], i) => {
+    const ms = i < inForce.length ? 0 : expected[from + i - inForce.length].ms - expected[from].ms;
+    assert.ok(Math.abs(timestamp - start - ms) <= 2, `message ${i} ${bytes}`);
+  });
 });
