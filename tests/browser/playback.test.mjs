@@ -64,7 +64,8 @@ const expected = [
   [240, [0x90, 64, 100]], [288, [0x80, 64, 64]],
 ].map(([tick, bytes]) => ({ ms: 1000 * secondsOf(tick), bytes }));
 
-// Plays the song from the selected line (from the start with none) and returns what was sent before the clean-up of the end.
+// Plays the song from the selected line (from the start with none) to its end; returns what
+// was sent after the clean-up that Play starts with.
 async function played() {
   await driver.page.evaluate(() => {
     window.sent = [];
