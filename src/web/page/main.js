@@ -7,7 +7,6 @@ import { HexPane } from './hex_pane.js';
 import { ListingView } from './listing_view.js';
 import { loadApi } from './load_api.js';
 import { MidiOutputs } from './midi_output.js';
-import { placeText } from './music_text.js';
 import { PageSession } from './page_session.js';
 import { Playhead } from './playhead.js';
 import { RollPane } from './roll_pane.js';
@@ -27,8 +26,7 @@ const findings = new FindingsPane(element('findings'), element('findings-heading
     element('listing').focus();
   },
 });
-const noteStatus = element('note-status');
-const roll = new RollPane(element('roll'), noteStatus, {
+const roll = new RollPane(element('roll'), element('note-status'), {
   onPick: (index) => {
     view.select(index);
     element('listing').focus();
@@ -38,11 +36,6 @@ const view = new ListingView(element('listing'), {
   onSelect: (index) => {
     hex.showLine(index);
     roll.markLine(index);
-    // A line that is no note still tells its time.
-    if (roll.marked < 0) {
-      const place = placeText(roll.times, index);
-      noteStatus.textContent = place ? `line ${index + 1}: ${place}` : '';
-    }
   },
   onEdit: (what) => {
     showHistory();

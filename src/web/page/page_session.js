@@ -103,7 +103,10 @@ export class PageSession {
     if (refusal && this.document.editCount > 0) {
       this.view.showRefusal(refusal.line - 1, refusal.message);
     }
-    if (this.view.selected >= 0) this.panes.hex.showLine(this.view.selected);
+    if (this.view.selected >= 0) {
+      this.panes.hex.showLine(this.view.selected);
+      this.panes.roll.markLine(this.view.selected);
+    }
     this.onBusy(false);
   }
 

@@ -74,7 +74,8 @@ export class RollPane {
     this.render();
   }
 
-  // Marks the note that line `index` starts or ends, bringing it into view; none for another line.
+  // Marks the note that line `index` starts or ends, bringing it into view; for another line,
+  // none, the status telling the line's place in the music.
   markLine(index) {
     if (!this.notes) return;
     const line = index + 1;
@@ -82,7 +83,12 @@ export class RollPane {
     let found = onLine.indexOf(line);
     if (found < 0) found = offLine.indexOf(line);
     this.mark(found);
-    if (found >= 0) this.reveal(found);
+    if (found >= 0) {
+      this.reveal(found);
+      return;
+    }
+    const place = placeText(this.times, index);
+    this.status.textContent = place ? `line ${line}: ${place}` : '';
   }
 
   mark(note) {
