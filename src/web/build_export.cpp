@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "rebuild/newline_count.h"
 #include "rebuild/rebuild.h"
 #include "rebuild/standard_rebuild.h"
 #include "scan/byte_input.h"
 #include "web/line_spans.h"
+#include "web/listing_events.h"
 #include "web/module_state.h"
 #include "writer/midi_writer.h"
 
@@ -25,12 +25,6 @@ int refused(const rebuild::rebuild_error& error, call_result& result) {
   result.error_line = error.line;
   result.bytes = error.message;
   return 1;
-}
-
-// The listing's lines: its newlines, and a last line without one.
-long line_count(const char* listing, std::size_t size) {
-  long newlines = rebuild::count_newlines(listing, listing + size);
-  return newlines + (size > 0 && listing[size - 1] != '\n' ? 1 : 0);
 }
 
 // `seqbuild --standard`: the listing rebuilt and repaired into a Standard MIDI File.
@@ -72,20 +66,15 @@ EMSCRIPTEN_KEEPALIVE int seqlist_line_spans(const std::uint8_t* data, std::size_
                                             int keep_lengths) {
   using namespace seqlist;
   web::call_result& result = web::fresh_result();
-  writer::memory_store store;
-  web::line_start_recorder recorder;
   try {
-    memory_source listing(data, size);
-    rebuild::rebuild_listing(listing, store, rebuild::rebuild_options{keep_lengths != 0},
-                             {nullptr, &recorder});
+    web::rebuilt_listing listing(data, size, keep_lengths != 0);
+    std::vector<double> spans = listing.lines.spans(
+        listing.line_count, static_cast<std::int64_t>(listing.store.bytes.size()));
+    result.bytes.resize(spans.size() * sizeof(double));
+    if (!spans.empty()) std::memcpy(result.bytes.data(), spans.data(), result.bytes.size());
   } catch (const rebuild::rebuild_error& error) {
     return web::refused(error, result);
   }
-  const char* text = reinterpret_cast<const char*>(data);
-  std::vector<double> spans =
-      recorder.spans(web::line_count(text, size), static_cast<std::int64_t>(store.bytes.size()));
-  result.bytes.resize(spans.size() * sizeof(double));
-  if (!spans.empty()) std::memcpy(result.bytes.data(), spans.data(), result.bytes.size());
   return 0;
 }
 

@@ -57,6 +57,11 @@ EMSCRIPTEN_KEEPALIVE void seqlist_info(const std::uint8_t* data, std::size_t siz
   result.bytes = check::file_json("-", report);
 }
 
+// The names of the modules a check can target, separated by ", ", into the result.
+EMSCRIPTEN_KEEPALIVE void seqlist_targets() {
+  seqlist::web::fresh_result().bytes = seqlist::music::target_names();
+}
+
 // The `size` bytes at `data` as a Standard MIDI File, as `seqcheck --repair` writes them, into
 // the result.
 EMSCRIPTEN_KEEPALIVE void seqlist_repair(const std::uint8_t* data, std::size_t size) {

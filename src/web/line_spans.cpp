@@ -48,4 +48,18 @@ std::vector<double> line_start_recorder::spans(long line_count, std::int64_t fil
   return table.finish();
 }
 
+long line_start_recorder::line_after(std::int64_t position, std::size_t& hint) const {
+  if (hint == 0 || hint > marks_.size() || marks_[hint - 1].position > position) {
+    // A first search, or one that went back: found anew.
+    hint = static_cast<std::size_t>(std::upper_bound(marks_.begin(), marks_.end(), position,
+                                                     [](std::int64_t at, const line_start& mark) {
+                                                       return at < mark.position;
+                                                     }) -
+                                    marks_.begin());
+  } else {
+    while (hint < marks_.size() && marks_[hint].position <= position) ++hint;
+  }
+  return hint == 0 ? 1 : marks_[hint - 1].line;
+}
+
 }  // namespace seqlist::web

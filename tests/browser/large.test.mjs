@@ -1,9 +1,11 @@
 // A file of a million events (44 MB of listing) opens, scrolls to its last line, and keeps
-// only about a screen of lines in the DOM, a line deleted and restored included. The time to
-// the first screen is printed.
+// only about a screen of lines in the DOM, a line deleted and restored included; a file of a
+// million notes keeps at most 2000 elements in the piano roll. The times to the first screen
+// of the listing and of the roll are printed.
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
+import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { nativeDir, scratch } from './support/environment.mjs';
@@ -85,4 +87,50 @@ test('a file of 10^6 events opens with only a screen of lines in the DOM', async
   await driver.settled();
   assert.equal(await driver.lineText(shown.line + 1), lines[shown.line]);
   assert.ok((await rowsInDom()) <= screen + 3);
+});
+
+// One track of `count` notes in turn, each a note-on and, 12 ticks on, its note-off (a note-on
+// of velocity 0), by running status.
+function notesFile(count) {
+  const keyOf = (i) => 36 + (i % 48);
+  const events = new Uint8Array(1 + 6 * count + 4);
+  events[0] = 0x90;  // the status, which the first note-on's delta time comes before
+  let at = 1;
+  for (let i = 0; i < count; ++i, at += 6) events.set([0, keyOf(i), 100, 12, keyOf(i), 0], at);
+  events.set([0, 0xff, 0x2f, 0], at);
+  // The first note-on is [0, 0x90, key, 100]: its delta time goes before the status.
+  const data = Buffer.concat([Buffer.from([0]), events.subarray(0, 1), events.subarray(2)]);
+  const head = [0x4d, 0x54, 0x68, 0x64, 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xe0,
+    0x4d, 0x54, 0x72, 0x6b, ...[24, 16, 8, 0].map((shift) => (data.length >>> shift) & 0xff)];
+  return Buffer.concat([Buffer.from(head), data]);
+}
+
+test('a file of 10^6 note-ons shows its first roll screen with at most 2000 elements', async () => {
+  const path = join(dir, 'notes.mid');
+  writeFileSync(path, notesFile(1_000_000));
+  await driver.load();
+  // The page notes when the first note is drawn, which a busy page would tell the test late.
+  const started = await driver.page.evaluate(() => {
+    window.firstNoteDrawn = new Promise((resolve) => {
+      new MutationObserver((_, observer) => {
+        if (!document.querySelector('#roll .note')) return;
+        observer.disconnect();
+        requestAnimationFrame(() => resolve(performance.now()));
+      }).observe(document.getElementById('roll'), { childList: true, subtree: true });
+    });
+    return performance.now();
+  });
+  const input = await driver.page.$('input[type=file]');
+  await input.uploadFile(path);
+  const firstRoll = (await driver.page.evaluate(() => window.firstNoteDrawn)) - started;
+  await driver.waitUntilListed('notes.mid');
+  const inRoll = () => driver.page.$$eval('#roll *', (all) => all.length);
+  console.log(`first roll screen of 10^6 notes after ${firstRoll.toFixed(0)} ms,` +
+    ` ${await inRoll()} elements in the roll`);
+  assert.ok((await inRoll()) <= 2000, `${await inRoll()} elements in the roll`);
+
+  // Zoomed out to the whole song, the roll still holds no more.
+  for (let i = 0; i < 12; ++i) await driver.page.click('#zoom-out');
+  assert.ok((await inRoll()) <= 2000, `${await inRoll()} elements zoomed out`);
+  assert.ok((await driver.page.$$eval('#roll .note', (all) => all.length)) > 100);
 });

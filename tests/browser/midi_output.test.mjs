@@ -85,11 +85,11 @@ test('without a MIDI output the page says why, and Play gives the reason', async
   }
 });
 
-test('the outputs are listed; Play waits for the time map; Stop silences the output', async () => {
+test('the outputs are listed; Play waits for a file; Stop silences the output', async () => {
   const shown = await loadWith('outputs');
   assert.deepEqual(shown, {
     note: 'Output: SC-55',
-    play: { disabled: true, title: "playback needs the music's time map" },
+    play: { disabled: true, title: 'Open a file to play it.' },
     stopDisabled: false,
     outputs: ['SC-55', 'MU80'],
     asked: [{ sysex: true }],

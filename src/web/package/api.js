@@ -181,6 +181,12 @@ export async function createApi(moduleFactory) {
     return members;
   }
 
+  // The modules check() can target, as seqcheck --target names them.
+  function targets() {
+    m._seqlist_targets();
+    return resultText().split(', ');
+  }
+
   function repair(bytes) {
     const findings = check(bytes);
     withInputs([fileBytes(bytes)], (data, size) => m._seqlist_repair(data, size));
@@ -195,5 +201,74 @@ export async function createApi(moduleFactory) {
     return new Float64Array(resultBytes().buffer);
   }
 
-  return { list, build, check, info, repair, lineSpans, decodeText, encodeText, ListingError };
+  // Runs the music export `call` on a listing as lineSpans does; the result's bytes, 8-aligned.
+  function musicOf(listing, options, call) {
+    const status = withInputs([listingBytes(listing)], (data, size) =>
+      call(data, size, options.keepLengths ? 1 : 0),
+    );
+    if (status !== 0) throw refusal();
+    return resultBytes();
+  }
+
+  function notes(listing, options = {}) {
+    const bytes = musicOf(listing, options, m._seqlist_notes);
+    const [count, barCount] = new Float64Array(bytes.buffer, 0, 2);
+    let at = 16;
+    // The next column of `n` values of `Type`, each column padded to 8 bytes.
+    const column = (Type, n) => {
+      const values = new Type(bytes.buffer, at, n);
+      at += Math.ceil((n * Type.BYTES_PER_ELEMENT) / 8) * 8;
+      return values;
+    };
+    const start = column(Float64Array, count);
+    const end = column(Float64Array, count);
+    const bars = column(Float64Array, barCount);
+    const onLine = column(Uint32Array, count);
+    const offLine = column(Int32Array, count);
+    const track = column(Uint16Array, count);
+    const channel = column(Uint8Array, count);
+    const key = column(Uint8Array, count);
+    const velocity = column(Uint8Array, count);
+    return { onLine, offLine, track, channel, key, velocity, start, end, bars };
+  }
+
+  function lineTimes(listing, options = {}) {
+    return new Float64Array(musicOf(listing, options, m._seqlist_line_times).buffer);
+  }
+
+  function timedMessages(listing, options = {}) {
+    const from = options.from ?? 0;
+    if (!Number.isInteger(from) || from < 0) throw new TypeError('from is a line from 1, or 0');
+    const bytes = musicOf(listing, options, (data, size, keep) =>
+      m._seqlist_timed_messages(data, size, keep, from),
+    );
+    const view = new DataView(bytes.buffer);
+    const messages = [];
+    for (let at = 0; at < bytes.length; ) {
+      const size = view.getUint32(at + 12, true);
+      messages.push({
+        ms: view.getFloat64(at, true),
+        bytes: bytes.slice(at + 16, at + 16 + size),
+        line: view.getInt32(at + 8, true),
+      });
+      at += 16 + Math.ceil(size / 8) * 8;
+    }
+    return messages;
+  }
+
+  return {
+    list,
+    build,
+    check,
+    info,
+    targets,
+    repair,
+    lineSpans,
+    notes,
+    lineTimes,
+    timedMessages,
+    decodeText,
+    encodeText,
+    ListingError,
+  };
 }

@@ -5,5 +5,18 @@ import { createApi } from './api.js';
 
 const api = await createApi(SeqlistModule);
 
-export const { list, build, check, info, repair, lineSpans, decodeText, encodeText } = api;
+export const {
+  list,
+  build,
+  check,
+  info,
+  targets,
+  repair,
+  lineSpans,
+  notes,
+  lineTimes,
+  timedMessages,
+  decodeText,
+  encodeText,
+} = api;
 export { ListingError, createApi } from './api.js';

@@ -105,6 +105,63 @@ export function lineSpans(
   options?: { keepLengths?: boolean },
 ): Float64Array;
 
+/** The modules check() takes as its target, as `seqcheck --target` names them: "gm", "sc-55"... */
+export function targets(): string[];
+
+/** The notes of the file build() makes of the listing, as columns in the order of their starts. */
+export interface Notes {
+  /** The listing line (from 1) of each note-on. */
+  onLine: Uint32Array;
+  /** The listing line of the note-off that releases it; -1 for a note never released. */
+  offLine: Int32Array;
+  /** The track chunk, from 0. */
+  track: Uint16Array;
+  channel: Uint8Array;
+  key: Uint8Array;
+  velocity: Uint8Array;
+  /** In seconds from the song's start, by the tempo map. */
+  start: Float64Array;
+  /** In seconds; the end of its track for a note never released. */
+  end: Float64Array;
+  /** The start of each bar in seconds; empty with a SMPTE division. */
+  bars: Float64Array;
+}
+
+/**
+ * The notes of the listing's file, told by the listing's lines. A note-off releases the earliest
+ * sounding note of its channel and key. Throws ListingError like build().
+ */
+export function notes(listing: Uint8Array | string, options?: { keepLengths?: boolean }): Notes;
+
+/**
+ * Four numbers for each listing line: bar and beat (from 1), tick of the beat (from 0) and
+ * seconds; NaN for a line that is no event, and bar and beat NaN with a SMPTE division.
+ * Throws ListingError like build().
+ */
+export function lineTimes(
+  listing: Uint8Array | string,
+  options?: { keepLengths?: boolean },
+): Float64Array;
+
+/** A message to send: milliseconds from the start of playing, its bytes and its listing line. */
+export interface TimedMessage {
+  ms: number;
+  /** A whole channel message with its status, or a whole exclusive message F0 ... F7. */
+  bytes: Uint8Array;
+  line: number;
+}
+
+/**
+ * The channel and exclusive messages of the listing's file in the order to send them: by time,
+ * then track, then file order; metas left out. From a line (from 1) after the start, the
+ * programs, banks, controllers and exclusive messages in force there come first, at 0 ms, and
+ * the rest is timed from that line's event. Throws ListingError like build().
+ */
+export function timedMessages(
+  listing: Uint8Array | string,
+  options?: { keepLengths?: boolean; from?: number },
+): TimedMessage[];
+
 /**
  * Shift_JIS to display text, losslessly: every byte that starts no valid character is shown as
  * U+F700 + byte; CR stays CR.
@@ -120,8 +177,12 @@ export function createApi(moduleFactory: () => Promise<unknown>): Promise<{
   build: typeof build;
   check: typeof check;
   info: typeof info;
+  targets: typeof targets;
   repair: typeof repair;
   lineSpans: typeof lineSpans;
+  notes: typeof notes;
+  lineTimes: typeof lineTimes;
+  timedMessages: typeof timedMessages;
   decodeText: typeof decodeText;
   encodeText: typeof encodeText;
   ListingError: typeof ListingError;

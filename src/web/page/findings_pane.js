@@ -1,6 +1,8 @@
 // The check's findings beside the listing, each a link to the line that shows it, the one
 // picked last marked.
 
+import { clockText } from './music_text.js';
+
 const MAX_SHOWN = 2000;
 
 export class FindingsPane {
@@ -45,15 +47,6 @@ export class FindingsPane {
     }
     this.list.replaceChildren(...items);
   }
-}
-
-// "M:SS.mmm", or "H:MM:SS.mmm" from an hour, as seqcheck writes a time.
-function clockText(seconds) {
-  const millis = Math.round(seconds * 1000);
-  const [h, m, s] = [Math.floor(millis / 3600000), Math.floor(millis / 60000) % 60,
-    Math.floor(millis / 1000) % 60];
-  const rest = `${String(s).padStart(2, '0')}.${String(millis % 1000).padStart(3, '0')}`;
-  return h > 0 ? `${h}:${String(m).padStart(2, '0')}:${rest}` : `${m}:${rest}`;
 }
 
 // ' "NAME", bar 12:3:000 (0:21.400)' as seqcheck places a finding in the music; '' where the

@@ -5,6 +5,7 @@
 import { headerEndIndex, lineKind } from './line_kind.js';
 import { lineTextNodes } from './line_text.js';
 import { LineEditor } from './line_editor.js';
+import { barText, clockText } from './music_text.js';
 import { VirtualList } from './virtual_list.js';
 
 const ROW_HEIGHT = 18;
@@ -20,6 +21,7 @@ export class ListingView {
     this.document = null;
     this.history = null;
     this.selected = -1;
+    this.playing = -1;
     this.refusal = null;
     // The index of a line just inserted and open for its first text, or -1.
     this.pendingInsert = -1;
@@ -44,9 +46,48 @@ export class ListingView {
     this.history = history;
     this.refusal = null;
     this.selected = -1;
+    this.times = null;
+    this.viewport.classList.remove('timed');
     this.viewport.removeAttribute('aria-activedescendant');
     this.measure();
     this.list.setCount(document.lineCount);
+  }
+
+  // Marks line `index` as the one playing, bringing it into view; -1 marks none.
+  showPlaying(index) {
+    if (index === this.playing) return;
+    this.list.rowElement(this.playing)?.classList.remove('playing');
+    this.playing = index;
+    if (index < 0) return;
+    if (!this.list.reveal(index)) this.list.rowElement(index)?.classList.add('playing');
+  }
+
+  // Shows each event line's bar:beat:tick (or its seconds without bars) from `times`, four
+  // numbers a line as lineTimes gives them; null shows none.
+  // The rows on screen keep their elements, which a click or an open field may be on.
+  setTimes(times) {
+    this.times = times;
+    this.viewport.classList.toggle('timed', times !== null);
+    for (const row of this.list.rows.children) {
+      const index = Number(row.dataset.index);
+      const time = row.querySelector('.time');
+      if (!times) time?.remove();
+      else if (time) time.textContent = this.timeText(index);
+      else row.querySelector('.ln').after(this.timeColumn(index));
+    }
+  }
+
+  timeColumn(index) {
+    const time = document.createElement('span');
+    time.className = 'time';
+    time.textContent = this.timeText(index);
+    return time;
+  }
+
+  timeText(index) {
+    const seconds = this.times[4 * index + 3];
+    if (seconds === undefined || Number.isNaN(seconds)) return '';
+    return barText(this.times, index) || clockText(seconds);
   }
 
   // Where the header ends, and the width of the line numbers.
@@ -66,10 +107,13 @@ export class ListingView {
     row.setAttribute('role', 'option');
     row.setAttribute('aria-selected', String(index === this.selected));
     if (this.document.isEdited(index)) row.classList.add('edited');
+    if (index === this.playing) row.classList.add('playing');
     const number = document.createElement('span');
     number.className = 'ln';
     number.textContent = String(index + 1);
-    row.append(number, this.editor.isOpen(index) ? this.editor.field() : lineContent(text));
+    row.append(number);
+    if (this.times) row.append(this.timeColumn(index));
+    row.append(this.editor.isOpen(index) ? this.editor.field() : lineContent(text));
     if (this.refusal?.index === index) row.append(refusalNote(this.refusal.message));
     return row;
   }

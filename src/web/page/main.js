@@ -1,12 +1,15 @@
 // The page's start: finds its elements, loads the seqlist API and wires the controls to it.
 
 import { FindingsPane } from './findings_pane.js';
+import { fileInfoText } from './file_info.js';
 import { fileBytes, watchFileSources } from './file_source.js';
 import { HexPane } from './hex_pane.js';
 import { ListingView } from './listing_view.js';
 import { loadApi } from './load_api.js';
 import { MidiOutputs } from './midi_output.js';
 import { PageSession } from './page_session.js';
+import { Playhead } from './playhead.js';
+import { RollPane } from './roll_pane.js';
 
 const element = (id) => document.getElementById(id);
 
@@ -23,8 +26,17 @@ const findings = new FindingsPane(element('findings'), element('findings-heading
     element('listing').focus();
   },
 });
+const roll = new RollPane(element('roll'), element('note-status'), {
+  onPick: (index) => {
+    view.select(index);
+    element('listing').focus();
+  },
+});
 const view = new ListingView(element('listing'), {
-  onSelect: (index) => hex.showLine(index),
+  onSelect: (index) => {
+    hex.showLine(index);
+    roll.markLine(index);
+  },
   onEdit: (what) => {
     showHistory();
     session.edited(what);
@@ -34,13 +46,18 @@ const view = new ListingView(element('listing'), {
 const session = new PageSession({
   api,
   view,
-  panes: { findings, hex },
-  options: () => ({ total: element('total').checked, keepLengths: element('keep').checked }),
+  panes: { findings, hex, roll },
+  options: () => ({
+    total: element('total').checked,
+    keepLengths: element('keep').checked,
+    music: element('music').checked,
+    target: element('target').value || undefined,
+  }),
   onStatus: announce,
   onBusy: (busy) => element('work').setAttribute('aria-busy', String(busy)),
 });
 
-// Nothing gives the file's timed messages yet (the module reads no time map): Play waits.
+const playhead = new Playhead({ roll, view });
 const outputs = new MidiOutputs({
   elements: {
     select: element('output'),
@@ -50,9 +67,11 @@ const outputs = new MidiOutputs({
     note: element('output-note'),
   },
   midi: navigator,
-  messages: null,
+  messages: () => session.playMessages(),
   hasFile: () => session.file !== null,
   onStatus: announce,
+  onPlay: (scheduler, messages) => playhead.start(scheduler, messages, session.playSeconds()),
+  onHalt: () => playhead.stop(),
 });
 
 const actions = ['rebuild', 'repair', 'save', 'insert', 'delete'].map(element);
@@ -65,6 +84,7 @@ function showHistory() {
 watchFileSources(element('open'), document.body, async (file) => {
   announce(`Reading ${file.name}…`);
   await session.open(file.name, await fileBytes(file));
+  element('file-info').textContent = fileInfoText(api.info(session.file.bytes));
   for (const button of actions) button.disabled = false;
   showHistory();
   outputs.update();
@@ -74,11 +94,20 @@ element('total').addEventListener('change', async () => {
   showHistory();
 });
 element('keep').addEventListener('change', () => session.keepLengthsChanged());
+element('target').append(...api.targets().map((name) => new Option(name, name)));
+element('music').addEventListener('change', () => session.checkChanged());
+element('target').addEventListener('change', () => {
+  // The MT-32 needs its exclusive messages paced.
+  element('pace').checked = element('target').value === 'mt-32';
+  session.checkChanged();
+});
 element('rebuild').addEventListener('click', () => session.rebuild());
 element('repair').addEventListener('click', () => session.repair());
 element('save').addEventListener('click', () => session.saveListing());
 element('insert').addEventListener('click', () => view.insertLine());
 element('delete').addEventListener('click', () => view.deleteLine());
+element('zoom-in').addEventListener('click', () => roll.zoom(2));
+element('zoom-out').addEventListener('click', () => roll.zoom(0.5));
 element('undo').addEventListener('click', () => view.undo());
 element('redo').addEventListener('click', () => view.redo());
 document.addEventListener('keydown', (event) => {

@@ -7,10 +7,11 @@ import { MidiScheduler } from './midi_scheduler.js';
 
 export class MidiOutputs {
   // elements: { select, play, stop, pace, note }; midi: the navigator; messages() gives what
-  // Play sends, [{ ms, bytes, line }], null while nothing gives them; hasFile() tells whether
-  // a file is open; onStatus(text) announces what happened.
-  constructor({ elements, midi, messages, hasFile, onStatus }) {
-    Object.assign(this, elements, { messages, hasFile, onStatus });
+  // Play sends, [{ ms, bytes, line }], or null with the reason announced; hasFile() tells
+  // whether a file is open; onStatus(text) announces what happened; onPlay(scheduler,
+  // messages) is told when playing starts, onHalt() when it ends or is stopped.
+  constructor({ elements, midi, messages, hasFile, onStatus, onPlay, onHalt }) {
+    Object.assign(this, elements, { messages, hasFile, onStatus, onPlay, onHalt });
     this.access = null;
     this.scheduler = null;
     this.why = 'Asking for MIDI access…';
@@ -68,7 +69,10 @@ export class MidiOutputs {
     const output = this.select.value ? this.access?.outputs.get(this.select.value) : undefined;
     if (this.scheduler?.output !== output) {
       const previous = this.scheduler?.output;
-      if (this.scheduler?.playing && previous.state !== 'disconnected') this.scheduler.stop();
+      if (this.scheduler?.playing && previous.state !== 'disconnected') {
+        this.scheduler.stop();
+        this.onHalt();
+      }
       this.scheduler = output ? new MidiScheduler(output) : null;
     }
     this.update();
@@ -77,7 +81,6 @@ export class MidiOutputs {
   // Why Play cannot play now, or ''.
   playReason() {
     if (this.why) return this.why;
-    if (!this.messages) return "playback needs the music's time map";
     return this.hasFile() ? '' : 'Open a file to play it.';
   }
 
@@ -93,18 +96,28 @@ export class MidiOutputs {
   start() {
     if (this.playReason()) return;
     this.scheduler.stop();
-    this.scheduler.play(this.messages(), {
+    this.onHalt();
+    const messages = this.messages();
+    if (!messages) return;
+    this.scheduler.play(messages, {
       paceExclusive: this.pace.checked,
-      onEnd: () => this.onStatus('Played to the end.'),
-      onError: (error, message) =>
-        this.onStatus(`The output refused line ${message.line}: ${error.message}`),
+      onEnd: () => {
+        this.onHalt();
+        this.onStatus('Played to the end.');
+      },
+      onError: (error, message) => {
+        this.onHalt();
+        this.onStatus(`The output refused line ${message.line}: ${error.message}`);
+      },
     });
+    this.onPlay(this.scheduler, messages);
     this.onStatus(`Playing to ${this.scheduler.output.name}.`);
   }
 
   silence() {
     if (!this.scheduler) return;
     this.scheduler.stop();
+    this.onHalt();
     this.onStatus('Stopped: the notes sounding released, every channel silenced.');
   }
 }

@@ -31,6 +31,7 @@ export class MidiScheduler {
     this.output = output;
     this.clock = clock;
     this.stopTimer = null;
+    this.schedule = null;
     // How many notes sound for each channel and key (channel * 128 + key).
     this.sounding = new Map();
   }
@@ -46,6 +47,8 @@ export class MidiScheduler {
     this.halt();
     const times = paceExclusive ? pacedTimes(messages) : messages.map((message) => message.ms);
     const start = this.clock.now() + LEAD_MS;
+    // When each message goes on the clock, for a playhead to follow.
+    this.schedule = { start, times };
     const end = start + (times.length > 0 ? times[times.length - 1] : 0);
     let next = 0;
     const tick = () => {

@@ -9,8 +9,8 @@ import { placeFindings } from './finding_lines.js';
 import { ListingDocument } from './listing_document.js';
 
 export class PageSession {
-  // api: the seqlist API; view: the ListingView; panes: { findings, hex }; options():
-  // { total, keepLengths } as the checkboxes stand; onStatus(text) announces a result;
+  // api: the seqlist API; view: the ListingView; panes: { findings, hex, roll }; options():
+  // { total, keepLengths, music, target } as the controls stand; onStatus(text) announces a result;
   // onBusy(busy) tells when work after the first screen starts and ends.
   constructor({ api, view, panes, options, onStatus, onBusy }) {
     Object.assign(this, { api, view, panes, options, onStatus, onBusy });
@@ -58,6 +58,14 @@ export class PageSession {
     await this.showAnalysis(listing);
   }
 
+  // After "Music" or "Target" changes: every listing is checked anew, the one shown first.
+  async checkChanged() {
+    if (!this.file) return;
+    this.file.findings = null;
+    for (const listing of this.listings.values()) listing.analysis = null;
+    await this.showAnalysis(this.listingIn(this.options().total));
+  }
+
   // After "Keep lengths" changes: an edited listing is checked and mapped as rebuilt anew.
   async keepLengthsChanged() {
     if (this.file) await this.showAnalysis(this.listingIn(this.options().total));
@@ -78,9 +86,16 @@ export class PageSession {
       this.panes.hex.clear('Mapping lines to bytes…');
       await afterPaint();
       if (generation !== this.generation) return;
-      listing.analysis = this.analyse(listing.document);
+      // The roll first, drawn before the rest is worked out.
+      const notes = this.notesOf(listing.document);
+      this.panes.roll.show(notes, null);
+      await afterPaint();
+      if (generation !== this.generation) return;
+      listing.analysis = this.analyse(listing.document, notes);
     }
-    const { findings, map, refusal } = listing.analysis;
+    const { findings, map, refusal, music } = listing.analysis;
+    this.panes.roll.show(music?.notes ?? null, music?.times ?? null);
+    this.view.setTimes(music?.times ?? null);
     if (findings) this.panes.findings.show(findings);
     else this.panes.findings.clear('Findings: none known, the listing does not rebuild');
     if (map) this.panes.hex.setMap(map, 'Select a line to see its bytes.');
@@ -88,7 +103,10 @@ export class PageSession {
     if (refusal && this.document.editCount > 0) {
       this.view.showRefusal(refusal.line - 1, refusal.message);
     }
-    if (this.view.selected >= 0) this.panes.hex.showLine(this.view.selected);
+    if (this.view.selected >= 0) {
+      this.panes.hex.showLine(this.view.selected);
+      this.panes.roll.markLine(this.view.selected);
+    }
     this.onBusy(false);
   }
 
@@ -124,15 +142,17 @@ export class PageSession {
   // The byte map of the listing's lines and its findings: those of the opened file while the
   // listing stands as listed, else those of the file it rebuilds to, at the lines that write
   // them. A refused listing gives { findings of the opened file or null, refusal }.
-  analyse(document) {
+  analyse(document, notes) {
     const listed = document.toBytes();
     const edited = document.editCount > 0;
     const options = { keepLengths: this.keepLengthsOf(document) };
     let spans;
     let rebuilt;
+    let music;
     try {
       spans = this.api.lineSpans(listed, options);
       rebuilt = this.api.build(listed, options);
+      music = notes && { notes, times: this.api.lineTimes(listed, options) };
     } catch (error) {
       if (!this.isListingError(error)) throw error;
       const where = `line ${error.line}: ${error.message}`;
@@ -143,7 +163,17 @@ export class PageSession {
       ? placeFindings(this.checkOf(rebuilt), spans, document.lineCount)
       : this.fileFindings();
     const map = new ByteMap(this.file.bytes, rebuilt, spans);
-    return { ...options, findings, map, refusal: null };
+    return { ...options, findings, map, refusal: null, music };
+  }
+
+  // The notes of the listing as rebuilt for its analysis; null for a refused listing.
+  notesOf(document) {
+    try {
+      return this.api.notes(document.toBytes(), { keepLengths: this.keepLengthsOf(document) });
+    } catch (error) {
+      if (!this.isListingError(error)) throw error;
+      return null;
+    }
   }
 
   fileFindings() {
@@ -152,11 +182,40 @@ export class PageSession {
   }
 
   checkOf(bytes) {
-    return this.api.check(bytes, { fileName: this.file.listedName });
+    const { music, target } = this.options();
+    return this.api.check(bytes, { fileName: this.file.listedName, music, target });
   }
 
   isListingError(error) {
     return error instanceof this.api.ListingError;
+  }
+
+  // The listing line (from 1) Play starts from: the selected one, or 0 for the start.
+  playLine() {
+    return this.view.selected >= 0 ? this.view.selected + 1 : 0;
+  }
+
+  // What Play sends: the messages of the listing as it stands, from playLine(); null, with the
+  // reason announced, when the listing does not build.
+  playMessages() {
+    const options = { keepLengths: this.keepLengthsOf(this.document), from: this.playLine() };
+    try {
+      return this.api.timedMessages(this.document.toBytes(), options);
+    } catch (error) {
+      if (!this.isListingError(error)) throw error;
+      this.onStatus(`Nothing to play: line ${error.line}: ${error.message}`);
+      return null;
+    }
+  }
+
+  // The song's time, in seconds, where Play starts: that of the first event from playLine().
+  playSeconds() {
+    const times = this.listingIn(this.options().total).analysis?.music?.times;
+    if (!times) return 0;
+    for (let index = Math.max(0, this.playLine() - 1); 4 * index < times.length; ++index) {
+      if (!Number.isNaN(times[4 * index + 3])) return times[4 * index + 3];
+    }
+    return 0;
   }
 
   rebuild() {

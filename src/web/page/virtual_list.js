@@ -18,8 +18,16 @@ export class VirtualList {
     this.spacer.append(this.rows);
     viewport.replaceChildren(this.spacer);
     viewport.style.setProperty('--row-height', `${rowHeight}px`);
-    viewport.addEventListener('scroll', () => this.render());
-    new ResizeObserver(() => this.render()).observe(viewport);
+    // Scrolling sideways, or a change of width, shows the same rows: they are drawn anew only
+    // when the view moves up or down or changes its height.
+    this.drawn = { top: null, height: null };
+    const renderIfMoved = () => {
+      if (viewport.scrollTop !== this.drawn.top || viewport.clientHeight !== this.drawn.height) {
+        this.render();
+      }
+    };
+    viewport.addEventListener('scroll', renderIfMoved);
+    new ResizeObserver(renderIfMoved).observe(viewport);
   }
 
   // Shows `count` rows from the first.
@@ -52,16 +60,18 @@ export class VirtualList {
   }
 
   render() {
+    this.drawn = { top: this.viewport.scrollTop, height: this.viewport.clientHeight };
     const top = this.firstVisibleOffset();
     const first = Math.min(Math.floor(top / this.rowHeight), Math.max(0, this.count - 1));
     const last = Math.min(this.count, first + this.visibleRowCount() + 2);
     const shift = this.viewport.scrollTop - (top - first * this.rowHeight);
     this.rows.style.transform = `translateY(${shift}px)`;
+    // A row drawn anew may hold the same focused element (a text field being edited), which
+    // loses the focus as it moves into the new row.
+    const focused = document.activeElement;
     const rows = [];
     for (let index = first; index < last; ++index) rows.push(this.renderRow(index));
-    const focused = document.activeElement;
     this.rows.replaceChildren(...rows);
-    // A row drawn anew may hold the same focused element (a text field being edited).
     if (focused !== document.activeElement && focused?.isConnected) {
       focused.focus({ preventScroll: true });
     }

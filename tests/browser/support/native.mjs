@@ -27,6 +27,13 @@ export function nativeBuild(dir, listing, { keepLengths = false } = {}) {
   return result.status === 0 ? { bytes: readFileSync(outPath) } : { error: result.err.trim() };
 }
 
+// The line of `seqcheck --info FILE` for the file at `path`, without the file's name.
+export function nativeInfo(path) {
+  const { out } = run('seqcheck', ['--info', basename(path)], dirname(path));
+  const prefix = `${basename(path)}: `;
+  return out.toString().split('\n').find((line) => line.startsWith(prefix)).slice(prefix.length);
+}
+
 // The file `seqcheck --repair DIR FILE` writes for the file at `path`.
 export function nativeRepair(path) {
   const outDir = join(dirname(path), 'native-repaired');
@@ -37,9 +44,9 @@ export function nativeRepair(path) {
 
 // What `seqcheck FILE` writes for `bytes` saved as `dir/name`: its finding lines, each as the
 // page shows it, "line LINE: ..." for "NAME:LINE: ...".
-export function nativeFindings(dir, name, bytes) {
+export function nativeFindings(dir, name, bytes, options = []) {
   writeFileSync(join(dir, name), bytes);
-  const { out } = run('seqcheck', [name], dir);
+  const { out } = run('seqcheck', [...options, name], dir);
   const prefix = `${name}:`;
   return out
     .toString()

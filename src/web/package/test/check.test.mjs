@@ -107,3 +107,13 @@ test('a file of a million events is standard and repairs to itself', () => {
   assert.deepEqual(repaired.findings, []);
   assertSameBytes(repaired.bytes, bytes, name);
 });
+
+test('targets() names the modules that seqcheck --target knows, each of which check() takes', () => {
+  const refused = runNative('seqcheck', ['--target', 'none', writeScratch('t.mid', sample)]);
+  const known = /known: (.*)$/m.exec(refused.stderr)[1].split(', ');
+  assert.deepEqual(seqlist.targets(), known);
+  for (const target of seqlist.targets()) {
+    const found = seqlist.check(sample, { target, fileName: 't.mid' });
+    assert.deepEqual(found, nativeFindings('t.mid', ['--target', target]), target);
+  }
+});

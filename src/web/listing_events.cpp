@@ -1,0 +1,70 @@
+#include "web/listing_events.h"
+
+#include "music/track_merge.h"
+#include "rebuild/newline_count.h"
+#include "rebuild/rebuild.h"
+#include "scan/byte_input.h"
+
+namespace seqlist::web {
+namespace {
+
+// The strict reader's findings are the check's business: here they go nowhere.
+class no_findings final : public strict::finding_sink {
+ public:
+  void add(strict::finding) override {}
+};
+
+// Hands each merged event on with its line, the time map holding it first.
+class line_merge {
+ public:
+  line_merge(const line_start_recorder& lines, std::size_t tracks, music::time_map& map,
+             listing_visitor& visit)
+      : lines_(lines), hints_(tracks, 0), map_(map), visit_(visit) {}
+  void event(std::int64_t track, const strict::event& e) {
+    map_.add(e);
+    // A track's events come in the order of their offsets.
+    long line = lines_.line_after(e.offset, hints_[static_cast<std::size_t>(track)]);
+    visit_.event(track, e, line, map_);
+  }
+  void track_end(std::int64_t track, std::uint64_t tick) { visit_.track_end(track, tick); }
+
+ private:
+  const line_start_recorder& lines_;
+  std::vector<std::size_t> hints_;
+  music::time_map& map_;
+  listing_visitor& visit_;
+};
+
+strict::file_reading read_file(const rebuilt_listing& listing, strict::finding_sink& findings) {
+  const std::vector<std::uint8_t>& bytes = listing.store.bytes;
+  return strict::file_reading(bytes.data(), static_cast<std::int64_t>(bytes.size()), findings);
+}
+
+}  // namespace
+
+long listing_line_count(const char* listing, std::size_t size) {
+  long newlines = rebuild::count_newlines(listing, listing + size);
+  return newlines + (size > 0 && listing[size - 1] != '\n' ? 1 : 0);
+}
+
+rebuilt_listing::rebuilt_listing(const std::uint8_t* data, std::size_t size, bool keep_lengths)
+    : line_count(listing_line_count(reinterpret_cast<const char*>(data), size)), lines(line_count) {
+  memory_source listing(data, size);
+  rebuild::rebuild_listing(listing, store, rebuild::rebuild_options{keep_lengths},
+                           {nullptr, &lines});
+}
+
+music::time_map walk_events(const rebuilt_listing& listing, listing_visitor& visit) {
+  no_findings findings;
+  strict::file_reading reading = read_file(listing, findings);
+  music::time_map map(reading.header().division);
+  visit.start(reading.header().division);
+  std::vector<strict::track_reader> cursors;
+  cursors.reserve(reading.tracks().size());
+  for (std::size_t i = 0; i < reading.tracks().size(); ++i) cursors.push_back(reading.events(i));
+  line_merge merge(listing.lines, cursors.size(), map, visit);
+  music::merge_tracks(cursors, 0, merge);
+  return map;
+}
+
+}  // namespace seqlist::web

@@ -1,0 +1,46 @@
+// The events of the file a listing rebuilds to, in the order of time over all tracks, each with
+// the listing line that wrote it, so that the music is told by the page's own line numbers.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "music/time_map.h"
+#include "strict/event.h"
+#include "strict/file_reading.h"
+#include "web/line_spans.h"
+#include "writer/midi_writer.h"
+
+namespace seqlist::web {
+
+// The lines of `size` bytes of listing: its newlines, and a last line without one.
+long listing_line_count(const char* listing, std::size_t size);
+
+// The file that the `size` bytes of listing at `data` rebuild to (as seqbuild, with
+// --keep-lengths when `keep_lengths`), and where each line wrote. Throws rebuild::rebuild_error
+// for a listing that seqbuild refuses.
+struct rebuilt_listing {
+  rebuilt_listing(const std::uint8_t* data, std::size_t size, bool keep_lengths);
+  long line_count;
+  writer::memory_store store;
+  line_start_recorder lines;
+};
+
+// What a walk over the events takes: `event(track, e, line, map)` for each event, `map` holding
+// every tempo and meter up to it, and `track_end(track, tick)` after a track's last event.
+class listing_visitor {
+ public:
+  virtual ~listing_visitor() = default;
+  // Before the first event: the header's division.
+  virtual void start(std::uint16_t) {}
+  virtual void event(std::int64_t track, const strict::event& e, long line,
+                     const music::time_map& map) = 0;
+  virtual void track_end(std::int64_t track, std::uint64_t tick) = 0;
+};
+
+// Walks the rebuilt file's events as the strict reader keeps them, in the order of their ticks,
+// the lower track first at one tick, then file order. Returns the song's time map.
+music::time_map walk_events(const rebuilt_listing& listing, listing_visitor& visit);
+
+}  // namespace seqlist::web
