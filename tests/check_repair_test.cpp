@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/run_seqcheck.h"
 #include "support/skip_on_wasm.h"
@@ -80,6 +81,40 @@ TEST(CheckRepair, KeepsWhatTheListingCannotShow) {
       run.out, "xf/song.mid:", ": repaired: offset 14: 4 bytes before the first track: dropped"));
   EXPECT_EQ(read_file(testing::scratch_dir() + "/xf-out/song.mid"),
             as_text(testing::concat({testing::header_chunk(1), track})));
+}
+
+// After a file's changes, what its repair kept of the music and what it dropped: a line, and a
+// record under --json, shown under --errors-only too, since a loss is never a mere warning.
+TEST(CheckRepair, TellsWhatTheRepairKeptAndDropped) {
+  const testing::bytes notes =
+      testing::track_chunk({0x00, 0x90, 0x3C, 0x40, 0x60, 0x3C, 0x00, 0x00, 0x3E, 0x40, 0x60, 0x3E,
+                            0x00, 0x00, 0xFF, 0x2F, 0x00});
+  const testing::bytes end = testing::track_chunk({0x00, 0xFF, 0x2F, 0x00});
+  fs::create_directories(testing::scratch_dir() + "/kept");
+  write_scratch_file("kept/gap.mid",
+                     testing::concat({testing::header_chunk(2), notes, {0, 0, 0x12}, end}));
+  write_scratch_file(
+      "kept/both.mid",
+      testing::concat({testing::header_chunk(2), notes, {1, 2, 3}, end, testing::bytes(9, 0)}));
+  const struct {
+    std::vector<std::string> args;
+    std::string line;
+  } cases[] = {
+      {{"--repair", "kept-out", "kept/gap.mid"},
+       "kept/gap.mid: kept 2 note-ons in 2 tracks; dropped 3 bytes between tracks 0 and 1; "
+       "written to kept-out/gap.mid"},
+      {{"--errors-only", "--repair", "kept-out", "kept/both.mid"},
+       "kept/both.mid: kept 2 note-ons in 2 tracks; dropped 3 bytes between tracks 0 and 1; 9 "
+       "zero bytes after the last track, which make no whole chunk; written to "
+       "kept-out/both.mid"},
+      {{"--json", "--force", "--repair", "kept-out", "kept/gap.mid"},
+       "{\"type\":\"kept\",\"file\":\"kept/gap.mid\",\"written\":\"kept-out/gap.mid\",\"tracks\":2,"
+       "\"counted\":2,\"notes\":2,\"dropped\":[\"3 bytes between tracks 0 and 1\"]}"},
+  };
+  for (const auto& c : cases) {
+    testing::command_result run = run_seqcheck(c.args);
+    EXPECT_TRUE(has_line(run.out, c.line, "")) << run.out << run.err;
+  }
 }
 
 TEST(CheckRepair, NeverWritesOverAnInput) {

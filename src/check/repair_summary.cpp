@@ -1,5 +1,7 @@
 #include "check/repair_summary.h"
 
+#include "check/json_text.h"
+
 namespace seqlist::check {
 namespace {
 
@@ -12,22 +14,25 @@ std::string grouped(long long n) {
   return digits;
 }
 
-std::string summary_text(const std::string& file, const file_report& report) {
+std::string summary_text(const std::string& file, const std::string& written,
+                         const file_report& report) {
   const repair::repair_outcome& kept = report.kept;
   std::string text = file + ": kept " + grouped(kept.notes) + " note-ons in " +
                      grouped(kept.tracks) + (kept.tracks == 1 ? " track" : " tracks");
   const std::vector<std::string>& parts = report.dropped;
-  if (parts.empty()) return text + "; nothing dropped\n";
+  if (parts.empty()) text += "; nothing dropped";
   for (std::size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? "; dropped " : "; ") + parts[i];
-  return text + "\n";
+  return text + "; written to " + written + "\n";
 }
 
-std::string summary_json(const std::string& file, const file_report& report) {
+std::string summary_json(const std::string& file, const std::string& written,
+                         const file_report& report) {
   const repair::repair_outcome& kept = report.kept;
-  std::string json = "{\"type\":\"kept\",\"file\":" + json_string(file) +
-                     ",\"tracks\":" + std::to_string(kept.tracks) + ",\"counted\":" +
-                     (kept.counted < 0 ? std::string("null") : std::to_string(kept.counted)) +
-                     ",\"notes\":" + std::to_string(kept.notes) + ",\"dropped\":[";
+  std::string json =
+      "{\"type\":\"kept\"," + json_name_member("file", file) + "," +
+      json_name_member("written", written) + ",\"tracks\":" + std::to_string(kept.tracks) +
+      ",\"counted\":" + (kept.counted < 0 ? std::string("null") : std::to_string(kept.counted)) +
+      ",\"notes\":" + std::to_string(kept.notes) + ",\"dropped\":[";
   for (std::size_t i = 0; i < report.dropped.size(); ++i) {
     json += (i == 0 ? "" : ",") + json_string(report.dropped[i]);
   }
@@ -51,8 +56,10 @@ void dropped_parts::add(strict::finding found) {
   }
 }
 
-std::string repair_summary(const std::string& file, const file_report& report, output_form form) {
-  return form == output_form::json ? summary_json(file, report) : summary_text(file, report);
+std::string repair_summary(const std::string& file, const std::string& written,
+                           const file_report& report, output_form form) {
+  return form == output_form::json ? summary_json(file, written, report)
+                                   : summary_text(file, written, report);
 }
 
 }  // namespace seqlist::check

@@ -10,10 +10,11 @@
 
 namespace seqlist::check {
 
-// Text: "FILE: kept N note-ons in T tracks; dropped WHAT; WHAT" (or "; nothing dropped").
-// JSON: {"type":"kept","file","tracks","counted","notes","dropped":[...]}, with counted (the
-// tracks the header counts) null for a file without a header.
-std::string repair_summary(const std::string& file, const file_report& report, output_form form);
+// Text: "FILE: kept N note-ons in T tracks; dropped WHAT; WHAT; written to PATH" (or "nothing
+// dropped"). JSON: {"type":"kept","file","written","tracks","counted","notes","dropped":[...]},
+// with counted (the tracks the header counts) null for a file without a header.
+std::string repair_summary(const std::string& file, const std::string& written,
+                           const file_report& report, output_form form);
 
 // Keeps, of a repair's changes, what each that drops part of the file says: bytes between or
 // after chunks, a stretch read out of step, a second file run on, tracks past what a header

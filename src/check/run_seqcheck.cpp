@@ -67,7 +67,7 @@ file_outcome check_one(check_run& run, std::size_t item) {
   } else if (outcome.report.repaired) {
     outcome.out += repaired_lines(input.name, target->path, outcome.report.findings,
                                   outcome.report.not_kept, form_of(run.command));
-    outcome.out += repair_summary(input.name, outcome.report, form_of(run.command));
+    outcome.out += repair_summary(input.name, target->path, outcome.report, form_of(run.command));
   }
   return outcome;
 }
