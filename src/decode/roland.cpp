@@ -3,18 +3,13 @@
 // by model ID alone, and the device, model and command IDs of any other message.
 #include "decode/maker_decoders.h"
 #include "decode/sysex_fields.h"
+#include "tables/exclusive_ids.h"
 #include "tables/roland_labels.h"
 
 namespace seqlist {
 namespace {
 
 constexpr std::uint8_t standard_device = 0x10;
-constexpr std::uint8_t data_request = 0x11;
-constexpr std::uint8_t data_set = 0x12;
-
-constexpr std::uint8_t gs_model = 0x42;
-constexpr std::uint8_t sc55_model = 0x45;
-constexpr std::uint8_t mt32_model = 0x16;
 
 // High address bytes of the GS parameter map.
 constexpr std::uint8_t gs_parameters = 0x40;
@@ -105,12 +100,14 @@ void show_mt32_address() {
 }
 
 void show_model() {
-  if (is_standard_message(gs_model, data_set)) {
+  if (is_standard_message(exclusive_ids::roland_gs_model, exclusive_ids::roland_data_set)) {
     out().text("GS ");
     return show_gs_address();
   }
-  if (is_standard_message(sc55_model, data_set)) return show_sc55();
-  if (is_standard_message(mt32_model, data_set)) return show_mt32_address();
+  if (is_standard_message(exclusive_ids::roland_sc55_model, exclusive_ids::roland_data_set))
+    return show_sc55();
+  if (is_standard_message(exclusive_ids::roland_la_model, exclusive_ids::roland_data_set))
+    return show_mt32_address();
   if (const char* model = find_label(roland_model_labels, mod())) return out().text(model);
   show_ids();
 }
@@ -119,7 +116,7 @@ void show_model() {
 
 // A GS data request gets its own label, then falls through the model cases to the IDs.
 void show_roland() {
-  if (is_standard_message(gs_model, data_request)) {
+  if (is_standard_message(exclusive_ids::roland_gs_model, exclusive_ids::roland_data_request)) {
     out().text("GS \xc3\xde\xb0\xc0\x97\x76\x8b\x81");  // GS ﾃﾞｰﾀ要求 (GS data request)
   }
   show_model();

@@ -1,5 +1,7 @@
 #include "music/rhythm_channels.h"
 
+#include "tables/exclusive_ids.h"
+
 namespace seqlist::music {
 namespace {
 
@@ -37,7 +39,8 @@ void rhythm_channels::add(const strict::event& e) {
   // F0 41 dev 42 12 40 1x 15 vv sum F7: "use for rhythm part" of part x, 0 being off.
   if (e.status != 0xF0 || e.size < 8) return;
   const std::uint8_t* d = e.data;
-  if (d[0] != 0x41 || d[2] != 0x42 || d[3] != 0x12 || d[4] != 0x40 || (d[5] & 0xF0) != 0x10 ||
+  if (d[0] != exclusive_ids::roland || d[2] != exclusive_ids::roland_gs_model ||
+      d[3] != exclusive_ids::roland_data_set || d[4] != 0x40 || (d[5] & 0xF0) != 0x10 ||
       d[6] != 0x15) {
     return;
   }

@@ -1,17 +1,17 @@
 #include "strict/exclusive_checksum.h"
 
+#include "tables/exclusive_ids.h"
 namespace seqlist::strict {
 namespace {
 
-constexpr std::uint8_t roland = 0x41;
-constexpr std::uint8_t request_data = 0x11;
-constexpr std::uint8_t set_data = 0x12;
 // Maker, device, model, command, three address bytes, the checksum and F7.
 constexpr std::size_t shortest_checked = 9;
 
 bool is_roland_set_or_request(const std::vector<std::uint8_t>& m) {
-  if (m.size() < shortest_checked || m[0] != roland || !ends_message(m)) return false;
-  if (m[3] != request_data && m[3] != set_data) return false;
+  if (m.size() < shortest_checked || m[0] != exclusive_ids::roland || !ends_message(m))
+    return false;
+  if (m[3] != exclusive_ids::roland_data_request && m[3] != exclusive_ids::roland_data_set)
+    return false;
   for (std::size_t i = 0; i + 1 < m.size(); ++i) {
     if (m[i] >= 0x80) return false;
   }
