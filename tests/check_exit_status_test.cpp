@@ -47,6 +47,23 @@ TEST(CheckExitStatus, ByWhatTheFilesHold) {
   }
 }
 
+// Bytes that hold no chunk ID past their first megabyte are only looked through, not held; where
+// a header stands after them after all, the file is read again from its start.
+TEST(CheckExitStatus, AHeaderPastAMegabyteOfOtherBytesIsFound) {
+  const testing::bytes junk(1500000, 'x');
+  write_scratch_file("junk.mid", junk);
+  write_scratch_file("junk-then-midi.mid",
+                     testing::concat({junk, testing::check_files::standard()}));
+  testing::command_result none = run_seqcheck({"junk.mid"});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.err, testing::as_written("seqcheck: junk.mid: not a MIDI file\n"));
+  testing::command_result late = run_seqcheck({"junk-then-midi.mid"});
+  EXPECT_EQ(late.status, 1) << late.err;
+  EXPECT_NE(late.out.find("offset 0: 1500000 bytes before the header chunk [not-midi]"),
+            std::string::npos)
+      << late.out;
+}
+
 TEST(CheckExitStatus, ErrorsOnlyLeavesWarningsOut) {
   write_scratch_file("warning.mid", testing::check_files::running_status_after_meta());
   write_scratch_file("error.mid", testing::check_files::long_last_track());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <system_error>
 
@@ -42,19 +43,6 @@ class open_file {
   bool owned_;
   std::FILE* file_;
 };
-
-// False, with the report's problem, for bytes with no chunk ID, or none; else true, with the
-// file back at its start.
-bool is_midi_at_all(std::FILE* file, byte_source& source, std::uintmax_t size,
-                    const std::string& name, file_report& report) {
-  bool holds_id = strict::holds_midi_chunk_id(source);
-  if (std::ferror(file) != 0 || std::fseek(file, 0, SEEK_SET) != 0) {
-    report.problem = cant("read", name);
-    return false;
-  }
-  if (!holds_id) report.problem = name + (size == 0 ? ": empty file" : ": not a MIDI file");
-  return holds_id;
-}
 
 // Hands each finding to two sinks.
 class both_sinks final : public strict::finding_sink {
@@ -128,15 +116,20 @@ file_report check_file(const std::string& name, const check_options& options,
   file_source source(file.get());
   std::error_code no_size;
   std::uintmax_t size = std::filesystem::file_size(name, no_size);
-  // A file that can be read twice is first looked through for a chunk ID, so that bytes that
-  // are no MIDI file (gigabytes of zeros, say) are never held.
-  if (!no_size && !is_midi_at_all(file.get(), source, size, name, report)) return report;
-  std::vector<std::uint8_t> bytes =
-      strict::read_whole(source, no_size ? 0 : static_cast<std::size_t>(size));
-  if (std::ferror(file.get()) != 0) {
+  // A file that can be read twice is looked through, not held, where it is no MIDI file.
+  std::function<bool()> rewind;
+  if (!no_size) rewind = [&file] { return std::fseek(file.get(), 0, SEEK_SET) == 0; };
+  strict::midi_bytes read =
+      strict::read_midi_bytes(source, no_size ? 0 : static_cast<std::size_t>(size), rewind);
+  if (std::ferror(file.get()) != 0 || read.failed) {
     report.problem = cant("read", name);
     return report;
   }
+  if (!read.held) {
+    report.problem = name + ": not a MIDI file";
+    return report;
+  }
+  const std::vector<std::uint8_t>& bytes = read.bytes;
   check_held_bytes(bytes.data(), bytes.size(), name, options, listing_lock, repair_to, report);
   return report;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "scan/byte_input.h"
@@ -12,8 +13,19 @@ namespace seqlist::strict {
 // there are likely to be, room made for at once.
 std::vector<std::uint8_t> read_whole(byte_source& source, std::size_t expected = 0);
 
-// True when a header or track chunk ID stands anywhere in `source`'s bytes, read a block at a
-// time and not held: bytes without one are no MIDI file, however many there are.
-bool holds_midi_chunk_id(byte_source& source);
+// What read_midi_bytes found.
+struct midi_bytes {
+  bool held = true;  // false: no header or track chunk ID stands in the bytes, which are not kept
+  bool failed = false;  // the source could not be read again from its start
+  std::vector<std::uint8_t> bytes;
+};
+
+// Every byte of `source`, as read_whole reads them, but for bytes that are no MIDI file however
+// many there are (gigabytes of zeros, say): where no chunk ID has stood in the first megabyte,
+// the rest is looked through a block at a time, and the bytes are read again, through `rewind`
+// (which puts the source back at its start, and may be empty for a source that cannot go
+// back), only where an ID stands there after all.
+midi_bytes read_midi_bytes(byte_source& source, std::size_t expected,
+                           const std::function<bool()>& rewind);
 
 }  // namespace seqlist::strict
