@@ -96,6 +96,7 @@ class track_reading {
 
   std::size_t plain_run(const std::uint8_t*& bytes, std::uint8_t& running_before);
   bool read_plain_event(event& e);
+  bool plain_events_may_follow() const;
   std::int64_t position() const { return at_; }
   bool read_end_of_track() const { return read_end_; }
 
@@ -531,87 +532,95 @@ class track_reading {
 };
 
 // Most events of a file: a delta time of one or two bytes and a channel message whose data
-// bytes lie below 0x80, with nothing held or carried before it. A run of such events is handed
-// out as its bytes stand, read with the state in locals; 0 when none comes next, and the event
-// there is left unread.
-std::size_t track_reading::plain_run(const std::uint8_t*& bytes, std::uint8_t& running_before) {
-  if (ready_count_ != 0 || end_.held || message_.open || carried_ != 0 || finished_) return 0;
+// bytes lie below 0x80, with nothing held or carried before it, read straight from the file's
+// bytes. Program changes take the general reading, which holds their runs.
+bool track_reading::plain_events_may_follow() const {
   constexpr std::int64_t widest_event = 8;  // each event read has this many bytes in view
-  if (span_.end - at_ < widest_event) return 0;
+  return ready_count_ == 0 && !end_.held && !message_.open && carried_ == 0 && !finished_ &&
+         span_.end - at_ >= widest_event;
+}
+
+namespace {
+
+// The plain event at `p`, under the running status `running` (0 where none may be continued):
+// its size, the offset of its data and its status; false where another event stands there.
+struct plain_event {
+  std::size_t size;
+  std::size_t data_at;
+  std::uint8_t status;
+};
+inline bool read_plain(const std::uint8_t* p, std::uint8_t running, plain_event& out) {
+  std::size_t at = p[0] < 0x80 ? 1 : p[1] < 0x80 ? 2 : 0;  // after the delta time
+  if (at == 0) return false;
+  std::uint8_t status = p[at];
+  if (status >= 0x80 && status < 0xF0) {
+    ++at;
+  } else if (status < 0x80 && running != 0) {
+    status = running;
+  } else {
+    return false;
+  }
+  bool two = holds_two_data_bytes(status);
+  if ((status & 0xF0) == 0xC0 || p[at] >= 0x80 || (two && p[at + 1] >= 0x80)) return false;
+  out = {at + (two ? 2 : 1), at, status};
+  return true;
+}
+
+// The delta time of a plain event, and how many bytes it takes.
+inline std::uint32_t plain_delta(const std::uint8_t* p) {
+  return p[0] < 0x80 ? p[0] : ((p[0] & 0x7Fu) << 7 | p[1]);
+}
+inline std::uint8_t plain_delta_bytes(const std::uint8_t* p) {
+  return p[0] < 0x80 ? 1 : 2;
+}
+
+}  // namespace
+
+// A run of plain events is handed out as its bytes stand, read with the state in locals; 0 when
+// none comes next, and the event there is left unread.
+std::size_t track_reading::plain_run(const std::uint8_t*& bytes, std::uint8_t& running_before) {
+  if (!plain_events_may_follow()) return 0;
   const std::uint8_t* start = file_ + at_;
   const std::uint8_t* p = start;
-  const std::uint8_t* last = file_ + (span_.end - widest_event);
-  std::uint8_t running = last_channel_;
-  bool continues = running != 0 && written_status_ == running;
-  const bool continues_at_start = continues;
+  const std::uint8_t* last = file_ + (span_.end - 8);
+  std::uint8_t running = written_status_ == last_channel_ ? last_channel_ : 0;
+  const std::uint8_t running_at_start = running;
   std::uint64_t tick = tick_;
-  while (p <= last) {
-    std::size_t at = p[0] < 0x80 ? 1 : p[1] < 0x80 ? 2 : 0;  // after the delta time
-    if (at == 0) break;
-    std::uint8_t status = p[at];
-    if (status >= 0x80) {
-      // A program change takes the general reading, which tells one read out of step.
-      if (status >= 0xF0 || (status & 0xF0) == 0xC0) break;
-      ++at;
-    } else if (continues) {
-      status = running;
-    } else {
-      break;
-    }
-    bool two = holds_two_data_bytes(status);
-    if (p[at] >= 0x80 || (two && p[at + 1] >= 0x80)) break;
-    tick += p[0] < 0x80 ? p[0] : ((p[0] & 0x7Fu) << 7 | p[1]);
-    p += at + (two ? 2 : 1);
-    running = status;
-    continues = true;
+  plain_event e;
+  while (p <= last && read_plain(p, running, e)) {
+    tick += plain_delta(p);
+    p += e.size;
+    running = e.status;
   }
   auto copied = static_cast<std::size_t>(p - start);
   if (copied == 0) return 0;
   bytes = start;
-  running_before = continues_at_start ? last_channel_ : 0;
+  running_before = running_at_start;
   at_ += static_cast<std::int64_t>(copied);
   tick_ = tick;
   last_channel_ = written_status_ = running;
   return copied;
 }
 
-// The most common event, as plain_run takes it, straight from the file's bytes, whose data
-// it points into: false, and nothing read, where another event comes next or something is held.
-// Program changes take the general reading, which holds their runs.
+// One plain event, whose data point into the file's bytes: false, and nothing read, where
+// another event comes next or something is held.
 bool track_reading::read_plain_event(event& e) {
-  constexpr std::int64_t widest_event = 8;
-  if (ready_count_ != 0 || end_.held || message_.open || carried_ != 0 || finished_ ||
-      span_.end - at_ < widest_event) {
-    return false;
-  }
+  if (!plain_events_may_follow()) return false;
   const std::uint8_t* p = file_ + at_;
-  std::size_t at = p[0] < 0x80 ? 1 : p[1] < 0x80 ? 2 : 0;  // after the delta time
-  if (at == 0) return false;
-  std::uint8_t status = p[at];
-  bool running = status < 0x80;
-  if (!running && status < 0xF0) {
-    ++at;
-  } else if (!running || last_channel_ == 0 || written_status_ != last_channel_) {
-    return false;
-  } else {
-    status = last_channel_;
-  }
-  bool two = holds_two_data_bytes(status);
-  if ((status & 0xF0) == 0xC0 || p[at] >= 0x80 || (two && p[at + 1] >= 0x80)) return false;
-  std::uint8_t delta_bytes = p[0] < 0x80 ? 1 : 2;
-  std::uint32_t delta = delta_bytes == 1 ? p[0] : ((p[0] & 0x7Fu) << 7 | p[1]);
-  tick_ += delta;
+  plain_event plain;
+  if (!read_plain(p, written_status_ == last_channel_ ? last_channel_ : 0, plain)) return false;
   e = event{};
+  e.delta = plain_delta(p);
+  e.delta_bytes = plain_delta_bytes(p);
+  tick_ += e.delta;
   e.offset = at_;
   e.tick = tick_;
-  e.status = status;
-  e.data = p + at;
-  e.size = two ? 2 : 1;
-  e.delta = delta;
-  e.delta_bytes = delta_bytes;
-  e.running = running;
-  at_ += static_cast<std::int64_t>(at + e.size);
-  last_channel_ = written_status_ = status;
+  e.status = plain.status;
+  e.data = p + plain.data_at;
+  e.size = plain.size - plain.data_at;
+  e.running = p[plain.data_at - 1] < 0x80;
+  at_ += static_cast<std::int64_t>(plain.size);
+  last_channel_ = written_status_ = plain.status;
   return true;
 }
 
