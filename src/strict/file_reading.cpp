@@ -186,9 +186,9 @@ class structure_reader {
     for (int i = 0; i < 4; ++i) off += data_[at + i] != "MTrk"[i];
     if (off != 1) return false;
     held_findings none;
-    track_chunk probe;
-    bool ended = read_span(probe, {0, at + chunk_header_size, end, true, false}, none);
-    return ended && none.all.empty() && probe.span.end == end;
+    track_span span{0, at + chunk_header_size, end, true, false};
+    bool ended = read_span(span, none);
+    return ended && none.all.empty() && span.end == end;
   }
 
   std::int64_t read_damaged_track_id(std::int64_t at) {
@@ -279,14 +279,15 @@ class structure_reader {
     held_findings held;
     bool fits = false;
     if (declared_end <= midi_end_) {
-      bool ended = read_span(track, {track.number, begin, declared_end, false, false}, held);
-      bool clean = ended && held.all.empty();
+      track.span = {track.number, begin, declared_end, false, false};
+      bool clean = read_span(track.span, held) && held.all.empty();
       fits = (next_chunk >= declared_end || clean) && (ends_where_declared(declared_end) || clean);
     }
     if (!fits) {
       held.all.clear();
       bool cut = next_chunk == midi_end_ && declared_end > midi_end_;
-      read_span(track, {track.number, begin, next_chunk, true, cut}, held);
+      track.span = {track.number, begin, next_chunk, true, cut};
+      read_span(track.span, held);
       report_track_end(track, held);
     }
     if (track.number >= most_tracks) return drop_uncounted_track(track);
@@ -304,8 +305,9 @@ class structure_reader {
            other_chunk_end(end) > 0 || zero_run(data_, end, midi_end_) == midi_end_ - end;
   }
 
-  // Reads the track's events over `span` into `track`; true when they end with an end of track.
-  bool read_span(track_chunk& track, const track_span& span, finding_sink& held) {
+  // Reads the track's events over `span`, whose end becomes where reading stopped; true when
+  // they end with an end of track.
+  bool read_span(track_span& span, finding_sink& held) {
     track_reader reader(data_, span, &held);
     event e;
     for (;;) {
@@ -314,8 +316,7 @@ class structure_reader {
       if (reader.plain_run(run, running) > 0) continue;
       if (!reader.next(e)) break;
     }
-    track.span = span;
-    track.span.end = reader.position();
+    span.end = reader.position();
     return reader.read_end_of_track();
   }
 
