@@ -25,10 +25,8 @@ std::int64_t write_events(strict::track_reader& events, writer::midi_writer& out
   strict::event e;
   for (;;) {
     const std::uint8_t* run;
-    std::uint8_t running;
-    if (std::size_t n = copy_runs ? events.plain_run(run, running) : 0; n > 0) {
+    if (std::size_t n = copy_runs ? events.plain_run(run, notes) : 0; n > 0) {
       out.put(run, n);
-      notes += strict::run_note_ons(run, n, running);
       continue;
     }
     if (!events.next(e)) return notes;

@@ -312,8 +312,8 @@ class structure_reader {
     event e;
     for (;;) {
       const std::uint8_t* run;
-      std::uint8_t running;
-      if (reader.plain_run(run, running) > 0) continue;
+      std::int64_t note_ons = 0;
+      if (reader.plain_run(run, note_ons) > 0) continue;
       if (!reader.next(e)) break;
     }
     span.end = reader.position();

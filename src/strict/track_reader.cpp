@@ -94,7 +94,7 @@ class track_reading {
     return true;
   }
 
-  std::size_t plain_run(const std::uint8_t*& bytes, std::uint8_t& running_before);
+  std::size_t plain_run(const std::uint8_t*& bytes, std::int64_t& note_ons);
   bool read_plain_event(event& e);
   bool plain_events_may_follow() const;
   std::int64_t position() const { return at_; }
@@ -578,24 +578,23 @@ inline std::uint8_t plain_delta_bytes(const std::uint8_t* p) {
 
 // A run of plain events is handed out as its bytes stand, read with the state in locals; 0 when
 // none comes next, and the event there is left unread.
-std::size_t track_reading::plain_run(const std::uint8_t*& bytes, std::uint8_t& running_before) {
+std::size_t track_reading::plain_run(const std::uint8_t*& bytes, std::int64_t& note_ons) {
   if (!plain_events_may_follow()) return 0;
   const std::uint8_t* start = file_ + at_;
   const std::uint8_t* p = start;
   const std::uint8_t* last = file_ + (span_.end - 8);
   std::uint8_t running = written_status_ == last_channel_ ? last_channel_ : 0;
-  const std::uint8_t running_at_start = running;
   std::uint64_t tick = tick_;
   plain_event e;
   while (p <= last && read_plain(p, running, e)) {
     tick += plain_delta(p);
+    note_ons += (e.status & 0xF0) == 0x90 && p[e.size - 1] != 0;
     p += e.size;
     running = e.status;
   }
   auto copied = static_cast<std::size_t>(p - start);
   if (copied == 0) return 0;
   bytes = start;
-  running_before = running_at_start;
   at_ += static_cast<std::int64_t>(copied);
   tick_ = tick;
   last_channel_ = written_status_ = running;
@@ -633,8 +632,8 @@ track_reader::track_reader(track_reader&&) noexcept = default;
 bool track_reader::next(event& e) {
   return reading_->next(e);
 }
-std::size_t track_reader::plain_run(const std::uint8_t*& bytes, std::uint8_t& running) {
-  return reading_->plain_run(bytes, running);
+std::size_t track_reader::plain_run(const std::uint8_t*& bytes, std::int64_t& note_ons) {
+  return reading_->plain_run(bytes, note_ons);
 }
 std::int64_t track_reader::position() const {
   return reading_->position();

@@ -39,9 +39,10 @@ class track_reader {
   // track's one end-of-track event, which always comes last.
   bool next(event& e);
   // Most events of a file are plain channel events: where a run of them comes next and nothing
-  // is held before it, its bytes as they stand, to be written as they are, and the running
-  // status they start under; 0 when none comes. Either call may follow.
-  std::size_t plain_run(const std::uint8_t*& bytes, std::uint8_t& running);
+  // is held before it, its bytes as they stand, to be written as they are, with the note-ons of
+  // a velocity above 0 among them counted into `note_ons`; 0 when none comes. Either call may
+  // follow.
+  std::size_t plain_run(const std::uint8_t*& bytes, std::int64_t& note_ons);
   // Where reading stopped: after the last byte read.
   std::int64_t position() const;
   // True when an end-of-track event was read in the data.
