@@ -293,8 +293,7 @@ class track_reading {
         next_point_in_step(file_, event_offset_, span_.end, resumes_running ? running_before_ : 0);
     std::int64_t resumes = resumes_at.at;
     report(finding_kind::out_of_step, event_offset_,
-           what + ": the track reads out of step for " + std::to_string(resumes - event_offset_) +
-               " bytes",
+           what + ": the track reads out of step for " + count_of(resumes - event_offset_, "byte"),
            resumes < span_.end ? "dropped up to offset " + std::to_string(resumes) +
                                      ", where events read cleanly again"
                                : "dropped up to the track's end");
