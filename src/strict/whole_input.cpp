@@ -1,6 +1,7 @@
 #include "strict/whole_input.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "strict/chunk_search.h"
@@ -38,7 +39,7 @@ bool id_in_rest(byte_source& source, std::vector<std::uint8_t> tail) {
     std::int64_t from = 0;
     if (!read_block(source, tail)) return false;
     if (id_from(tail, from)) return true;
-    tail.erase(tail.begin(), tail.begin() + from);
+    tail.erase(tail.begin(), tail.begin() + static_cast<std::ptrdiff_t>(from));
   }
 }
 
@@ -61,7 +62,8 @@ midi_bytes read_midi_bytes(byte_source& source, std::size_t expected,
   while (read_block(source, read.bytes)) {
     found = found || id_from(read.bytes, from);
     if (found || !rewind || read.bytes.size() < held_without_id) continue;
-    std::vector<std::uint8_t> tail(read.bytes.begin() + from, read.bytes.end());
+    std::vector<std::uint8_t> tail(read.bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                                   read.bytes.end());
     read.bytes = {};
     read.held = id_in_rest(source, std::move(tail));
     if (!read.held) return read;
