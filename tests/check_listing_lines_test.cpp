@@ -57,6 +57,38 @@ TEST(ListingLines, StoppingAtEveryByteKeepsTheListingAsItIs) {
   }
 }
 
+// Passes a source's bytes on, noting how far they have been read.
+class watched_source final : public byte_source {
+ public:
+  explicit watched_source(byte_source& source) : source_(source) {}
+  long read(std::uint8_t* dst, std::size_t n) override {
+    long got = source_.read(dst, n);
+    if (got > 0) read_ += got;
+    return got;
+  }
+  long read_so_far() const { return read_; }
+
+ private:
+  byte_source& source_;
+  long read_ = 0;
+};
+
+// Without text to keep, the listing ends once every place has its line, long before the end
+// of a file of many reads, with the lines the whole listing gives.
+TEST(ListingLines, EndingAfterTheLastPlaceGivesTheLinesOfTheWholeListing) {
+  bytes notes;
+  for (int i = 0; i < 50000; ++i) notes.insert(notes.end(), {0x00, 0x90, 0x3C, 0x40});
+  bytes file = testing::midi_file({notes, notes});
+  const std::vector<listed_place> places{{30, 0}, {70000, 2}, {9000, 1}};
+  memory_source whole(file.data(), file.size());
+  string_writer text;
+  std::vector<long> expected = list_with_lines(whole, "x.mid", places, text);
+  memory_source memory(file.data(), file.size());
+  watched_source ended(memory);
+  EXPECT_EQ(listing_lines(ended, "x.mid", places), expected);
+  EXPECT_LT(ended.read_so_far(), 200000);
+}
+
 TEST(ListingLines, FilenameLineCountsItsNewlinesAndLinesStopAtTheEnd) {
   // Offset 33 starts the second track: reading it ends the first, and the chunk line shows it.
   bytes file = testing::check_files::long_last_track();

@@ -22,6 +22,8 @@ class line_counter final : public byte_writer {
     return text_.write(data, n);
   }
   long newlines() const { return newlines_; }
+  // Whether the text has gone past `line`, with the lines noted last settled.
+  bool settled_past(long line) const { return watched_.empty() && newlines_ >= line; }
   // The lines noted for the byte asked for now, replacing those of the one before, after which
   // no text came.
   void watch(std::vector<long*> noted) {
@@ -55,22 +57,28 @@ class no_text final : public byte_writer {
   bool write(const char*, std::size_t) override { return true; }
 };
 
+// The most lines a place lies after the line of its byte.
+constexpr long most_lines_after = 2;
+
 // Passes the file's bytes on in reads that end at the next wanted offset, and when asked for the
-// byte at one, flushes the listing written so far and notes the line being written.
+// byte at one, flushes the listing written so far and notes the line being written. With
+// `end_when_placed`, the file ends for the listing once every line is known.
 class stopping_source final : public byte_source {
  public:
   stopping_source(byte_source& file, const std::vector<std::int64_t>& offsets,
                   const std::vector<std::size_t>& order, output_sink& sink, line_counter& counter,
-                  std::vector<long>& lines)
+                  std::vector<long>& lines, bool end_when_placed)
       : file_(file),
         offsets_(offsets),
         order_(order),
         sink_(sink),
         counter_(counter),
-        lines_(lines) {}
+        lines_(lines),
+        end_when_placed_(end_when_placed) {}
 
   long read(std::uint8_t* dst, std::size_t n) override {
     note_lines_here();
+    if (end_when_placed_ && all_placed()) return 0;
     if (next_ < order_.size()) {
       n = std::min(n, static_cast<std::size_t>(offsets_[order_[next_]] - position_));
     }
@@ -85,6 +93,14 @@ class stopping_source final : public byte_source {
   }
 
  private:
+  // Whether every place has its line, and the listing has gone far enough past the last that
+  // nothing it writes later changes one.
+  bool all_placed() {
+    if (order_.empty() || next_ < order_.size()) return false;
+    sink_.flush();
+    return counter_.settled_past(lines_[order_.back()] + most_lines_after);
+  }
+
   void note_lines_here() {
     if (next_ == order_.size() || offsets_[order_[next_]] > position_) return;
     sink_.flush();
@@ -103,6 +119,7 @@ class stopping_source final : public byte_source {
   output_sink& sink_;
   line_counter& counter_;
   std::vector<long>& lines_;
+  bool end_when_placed_;
   std::size_t next_ = 0;
   std::int64_t position_ = 0;
 };
@@ -125,6 +142,26 @@ std::vector<std::int64_t> offsets_of(const std::vector<listed_place>& places) {
 
 long filename_line_newlines(const std::string& name) {
   return 1 + rebuild::count_newlines(name.data(), name.data() + name.size());
+}
+
+// Lists `file` into `text` as `list_with_lines` says, ending where every line is known with
+// `end_when_placed`.
+std::vector<long> lines_of_places(byte_source& file, const std::string& name,
+                                  const std::vector<listed_place>& places, byte_writer& text,
+                                  bool end_when_placed) {
+  std::vector<std::int64_t> offsets = offsets_of(places);
+  std::vector<long> lines(offsets.size(), 0);
+  std::vector<std::size_t> order = by_offset(offsets);
+  line_counter counter(text, filename_line_newlines(name));
+  output_sink sink(counter);
+  stopping_source source(file, offsets, order, sink, counter, lines, end_when_placed);
+  byte_input in(source);
+  list_file(in, sink, 0);
+  source.note_rest();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    lines[i] = std::min(lines[i] + places[i].lines_after, counter.newlines());
+  }
+  return lines;
 }
 
 }  // namespace
@@ -155,25 +192,14 @@ listed_place listed_place_of(const strict::finding& found) {
 
 std::vector<long> list_with_lines(byte_source& file, const std::string& name,
                                   const std::vector<listed_place>& places, byte_writer& text) {
-  std::vector<std::int64_t> offsets = offsets_of(places);
-  std::vector<long> lines(offsets.size(), 0);
-  std::vector<std::size_t> order = by_offset(offsets);
-  line_counter counter(text, filename_line_newlines(name));
-  output_sink sink(counter);
-  stopping_source source(file, offsets, order, sink, counter, lines);
-  byte_input in(source);
-  list_file(in, sink, 0);
-  source.note_rest();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    lines[i] = std::min(lines[i] + places[i].lines_after, counter.newlines());
-  }
-  return lines;
+  return lines_of_places(file, name, places, text, false);
 }
 
 std::vector<long> listing_lines(byte_source& file, const std::string& name,
                                 const std::vector<listed_place>& places) {
+  // With no text to keep, the listing need go no further than the last place.
   no_text nothing;
-  return list_with_lines(file, name, places, nothing);
+  return lines_of_places(file, name, places, nothing, true);
 }
 
 }  // namespace seqlist::check

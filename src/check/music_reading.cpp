@@ -31,6 +31,21 @@ music_place place_of(const located_finding& f, const music::music_analysis& musi
   return place;
 }
 
+// Events read on a thread of their own pay for its start where the tracks hold this many bytes.
+constexpr std::int64_t read_ahead_bytes = std::int64_t{1} << 20;
+
+// The file's bytes that its tracks are read from, where they are worth reading ahead.
+std::optional<music::lasting_bytes> read_ahead(const strict::file_reading& file) {
+  std::int64_t bytes = 0;
+  std::int64_t end = 0;
+  for (const strict::track_chunk& track : file.tracks()) {
+    bytes += track.span.end - track.span.begin;
+    end = std::max(end, track.span.end);
+  }
+  if (bytes < read_ahead_bytes) return std::nullopt;
+  return music::lasting_bytes{file.bytes(), file.bytes() + end};
+}
+
 }  // namespace
 
 void read_file_music(const strict::file_reading& file, const check_options& options,
@@ -40,7 +55,7 @@ void read_file_music(const strict::file_reading& file, const check_options& opti
   music_tally findings(tally);
   music::music_analysis music(file.header().format, file.header().division, track_count,
                               options.music, findings);
-  music::read_music(file, track_count, music);
+  music::read_music(file, track_count, music, read_ahead(file));
   report.music = music.facts();
   for (located_finding& f : report.findings) f.place = place_of(f, music, track_count);
 }

@@ -7,15 +7,10 @@
 #include <thread>
 #include <vector>
 
+#include "music/threads_start.h"
+
 namespace seqlist::check {
 namespace {
-
-// WebAssembly built without -pthread has std::thread, but none starts.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool threads_start = false;
-#else
-constexpr bool threads_start = true;
-#endif
 
 class ordered_pool {
  public:
@@ -112,7 +107,7 @@ class worker_threads {
 void run_in_order(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work,
                   const std::function<void(std::size_t)>& deliver) {
   unsigned threads = static_cast<unsigned>(std::min<std::size_t>(std::max(jobs, 1u), count));
-  if (threads <= 1 || !threads_start) {
+  if (threads <= 1 || !music::threads_start) {
     // One job needs no thread: the calling thread does the work, and does all of it in builds
     // without threads, such as WebAssembly's.
     for (std::size_t item = 0; item < count; ++item) work(item), deliver(item);

@@ -11,12 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "music/merge_ahead.h"
 #include "music/module_detect.h"
 #include "music/music_finding.h"
 #include "music/other_module.h"
 #include "music/silent_channel.h"
 #include "music/song_checks.h"
 #include "music/targets.h"
+#include "music/threads_start.h"
 #include "music/time_map.h"
 #include "music/track_merge.h"
 
@@ -76,23 +78,37 @@ class music_analysis {
   std::size_t polyphony_ = 0;
 };
 
+// Merges the tracks of `cursors` into `analysis`, read on a thread of their own where
+// `read_ahead` gives the bytes the events are read from and the build starts threads: it pays
+// on large files.
+template <class cursor>
+void merge_into(std::vector<cursor>& cursors, std::size_t first_track, music_analysis& analysis,
+                const std::optional<lasting_bytes>& read_ahead) {
+  if (read_ahead && threads_start) {
+    merge_tracks_ahead(cursors, first_track, analysis, *read_ahead);
+  } else {
+    merge_tracks(cursors, first_track, analysis);
+  }
+}
+
 // Reads the music of `reading`'s tracks (`reading.events(i)` gives a cursor for track i) into
 // `analysis`: side by side, or one after the other for format 2.
 template <class reading>
-void read_music(const reading& file, std::size_t track_count, music_analysis& analysis) {
+void read_music(const reading& file, std::size_t track_count, music_analysis& analysis,
+                const std::optional<lasting_bytes>& read_ahead = std::nullopt) {
   using cursor = decltype(file.events(0));
   if (!analysis.songs_per_track()) {
     std::vector<cursor> cursors;
     cursors.reserve(track_count);
     for (std::size_t i = 0; i < track_count; ++i) cursors.push_back(file.events(i));
-    merge_tracks(cursors, 0, analysis);
+    merge_into(cursors, 0, analysis, read_ahead);
     analysis.finish_song();
     return;
   }
   for (std::size_t i = 0; i < track_count; ++i) {
     std::vector<cursor> one;
     one.push_back(file.events(i));
-    merge_tracks(one, i, analysis);
+    merge_into(one, i, analysis, read_ahead);
     analysis.finish_song();
   }
 }
