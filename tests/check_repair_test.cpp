@@ -83,6 +83,13 @@ TEST(CheckRepair, KeepsWhatTheListingCannotShow) {
             as_text(testing::concat({testing::header_chunk(1), track})));
 }
 
+// A path as a JSON string holds it: the system's separator may be a backslash.
+std::string in_json(const std::string& path) {
+  std::string text;
+  for (char c : path) text += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  return text;
+}
+
 // After a file's changes, what its repair kept of the music and what it dropped: a line, and a
 // record under --json, shown under --errors-only too, since a loss is never a mere warning.
 TEST(CheckRepair, TellsWhatTheRepairKeptAndDropped) {
@@ -96,20 +103,25 @@ TEST(CheckRepair, TellsWhatTheRepairKeptAndDropped) {
   write_scratch_file(
       "kept/both.mid",
       testing::concat({testing::header_chunk(2), notes, {1, 2, 3}, end, testing::bytes(9, 0)}));
+  // The folder joined with the name, with the system's separator.
+  const std::string gap = (fs::path("kept-out") / "gap.mid").string();
+  const std::string both = (fs::path("kept-out") / "both.mid").string();
   const struct {
     std::vector<std::string> args;
     std::string line;
   } cases[] = {
       {{"--repair", "kept-out", "kept/gap.mid"},
        "kept/gap.mid: kept 2 note-ons in 2 tracks; dropped 3 bytes between tracks 0 and 1; "
-       "written to kept-out/gap.mid"},
+       "written to " +
+           gap},
       {{"--errors-only", "--repair", "kept-out", "kept/both.mid"},
        "kept/both.mid: kept 2 note-ons in 2 tracks; dropped 3 bytes between tracks 0 and 1; 9 "
-       "zero bytes after the last track, which make no whole chunk; written to "
-       "kept-out/both.mid"},
+       "zero bytes after the last track, which make no whole chunk; written to " +
+           both},
       {{"--json", "--force", "--repair", "kept-out", "kept/gap.mid"},
-       "{\"type\":\"kept\",\"file\":\"kept/gap.mid\",\"written\":\"kept-out/gap.mid\",\"tracks\":2,"
-       "\"counted\":2,\"notes\":2,\"dropped\":[\"3 bytes between tracks 0 and 1\"]}"},
+       "{\"type\":\"kept\",\"file\":\"kept/gap.mid\",\"written\":\"" + in_json(gap) +
+           "\",\"tracks\":2,\"counted\":2,\"notes\":2,\"dropped\":[\"3 bytes between tracks 0 "
+           "and 1\"]}"},
   };
   for (const auto& c : cases) {
     testing::command_result run = run_seqcheck(c.args);
@@ -181,8 +193,7 @@ TEST(CheckRepair, NeverReplacesAFileThisRunDidNotWrite) {
   write_scratch_file("new/song.mid", testing::check_files::long_last_track());
   // The folder joined with the name, with the system's separator, and as a JSON string holds it.
   const std::string target = (fs::path("mine") / "song.mid").string();
-  std::string target_in_json;
-  for (char c : target) target_in_json += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  const std::string target_in_json = in_json(target);
   const std::string refusal =
       "will not replace " + target + ", which this run did not write (--force replaces it)";
   const std::string refusal_in_json =
