@@ -8,6 +8,7 @@
 #include "music/track_merge.h"
 #include "strict/file_reading.h"
 #include "support/midi_bytes.h"
+#include "support/skip_on_wasm.h"
 
 namespace seqlist::music {
 namespace {
@@ -75,6 +76,7 @@ std::vector<std::string> merged(const strict::file_reading& file, bool ahead,
 // The events read ahead reach the visitor as the merge gives them, their data copied where the
 // reader's own buffer holds it, whether a block holds one step, a few, or all of them.
 TEST(MergeAhead, GivesTheCallsOfTheMergeInTheirOrder) {
+  SEQLIST_SKIP_ON_WASM("no thread starts in this build");
   bytes file = three_tracks();
   no_findings none;
   strict::file_reading reading(file.data(), static_cast<std::int64_t>(file.size()), none);
@@ -88,6 +90,7 @@ TEST(MergeAhead, GivesTheCallsOfTheMergeInTheirOrder) {
 // A visitor that fails stops the reading: the failure reaches the caller, and the reading
 // thread is joined, not left waiting for room.
 TEST(MergeAhead, AVisitorThatFailsEndsTheReading) {
+  SEQLIST_SKIP_ON_WASM("no thread starts in this build");
   struct failing_visit {
     int seen = 0;
     void event(std::int64_t, const strict::event&) {
