@@ -8,6 +8,7 @@ usage: measure.py speed RUNS MIDI LISTING SEQLIST
        measure.py check RUNS MIDI SEQLIST SEQCHECK
        measure.py check-memory SEQCHECK SMALL.mid LARGE.mid
        measure.py check-folder RUNS FOLDER SEQCHECK
+       measure.py music RUNS MIDI SEQLIST SEQCHECK
 
 speed: on one MIDI file, lists it with seqlist in delta and in total mode, converts it with
 midicsv, and copies seqlist's saved listing LISTING with cat (the floor: the cost of merely
@@ -36,6 +37,10 @@ the folder, with as many jobs as the machine has threads and with one, and with 
 process per file, one at a time (find -exec) and as many at once as the machine has threads
 (xargs -P), in RUNS rounds, output to /dev/null. Prints the same figures as check, and the
 ratios of seqcheck -j 1 FOLDER to find -exec and of seqcheck FOLDER to xargs -P.
+
+music: on one MIDI file, checks it with seqcheck alone, with --info, and with --target sc-55,
+and lists it with seqlist, in RUNS rounds, output to /dev/null. Prints the same figures as
+check, and the ratio of each seqcheck's time to seqlist's.
 """
 
 import os
@@ -217,6 +222,22 @@ def check_folder(runs, folder, seqcheck):
           f"   seqcheck FOLDER / xargs -P = {folder_at_once / at_once:.3f}")
 
 
+def music(runs, midi, seqlist, seqcheck):
+    midi_bytes = os.path.getsize(midi)
+    rows = [
+        ("seqcheck", [seqcheck, midi], midi_bytes, CHECK_STATUSES),
+        ("seqcheck --info", [seqcheck, "--info", midi], midi_bytes, CHECK_STATUSES),
+        ("seqcheck --target sc-55", [seqcheck, "--target", "sc-55", midi], midi_bytes,
+         CHECK_STATUSES),
+        ("seqlist (delta)", [seqlist, midi], midi_bytes, (0,)),
+    ]
+    print(f"{midi}: {midi_bytes / 1e6:.1f} MB in; median of {runs} rounds, output to /dev/null")
+    figures = measure_side_by_side([r[1] for r in rows], runs, [r[3] for r in rows])
+    times = print_rows(rows, figures)
+    listed = times["seqlist (delta)"]
+    print("  " + "   ".join(f"{r[0]}/seqlist = {times[r[0]] / listed:.2f}" for r in rows[:3]))
+
+
 def main(args):
     if len(args) == 5 and args[0] == "speed":
         return speed(int(args[1]), *args[2:])
@@ -232,6 +253,8 @@ def main(args):
         return check_memory(*args[1:])
     if len(args) == 4 and args[0] == "check-folder":
         return check_folder(int(args[1]), *args[2:])
+    if len(args) == 5 and args[0] == "music":
+        return music(int(args[1]), *args[2:])
     sys.exit(__doc__)
 
 

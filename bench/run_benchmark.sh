@@ -182,5 +182,8 @@ done
 python3 bench/measure.py check-memory build/release/seqcheck "$bench/events-1e6.mid" \
   "$bench/events-1e7.mid"
 echo
+# The music's checks: the events read side by side in the order of time, beside the listing.
+python3 bench/measure.py music "$runs" "$bench/events-1e7.mid" "$seqlist" build/release/seqcheck
+echo
 check_folder_findings "$bench/small"
 python3 bench/measure.py check-folder "$runs" "$bench/small" build/release/seqcheck
