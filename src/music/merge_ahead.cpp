@@ -21,19 +21,11 @@ bool step_blocks::take_empty(step_block& block) {
 }
 
 void step_blocks::hand_over(step_block&& block) {
-  {
-    std::lock_guard<std::mutex> hold(lock_);
-    filled_.push_back(std::move(block));
-  }
-  changed_.notify_all();
+  change([&] { filled_.push_back(std::move(block)); });
 }
 
 void step_blocks::finish_reading() {
-  {
-    std::lock_guard<std::mutex> hold(lock_);
-    read_all_ = true;
-  }
-  changed_.notify_all();
+  change([&] { read_all_ = true; });
 }
 
 bool step_blocks::take_filled(step_block& block) {
@@ -46,19 +38,11 @@ bool step_blocks::take_filled(step_block& block) {
 }
 
 void step_blocks::give_back(step_block&& block) {
-  {
-    std::lock_guard<std::mutex> hold(lock_);
-    empty_.push_back(std::move(block));
-  }
-  changed_.notify_all();
+  change([&] { empty_.push_back(std::move(block)); });
 }
 
 void step_blocks::stop() {
-  {
-    std::lock_guard<std::mutex> hold(lock_);
-    stopped_ = true;
-  }
-  changed_.notify_all();
+  change([&] { stopped_ = true; });
 }
 
 }  // namespace seqlist::music

@@ -61,6 +61,16 @@ class step_blocks {
   void stop();
 
  private:
+  // Makes a change under the lock, then wakes the other side.
+  template <class making>
+  void change(making make) {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      make();
+    }
+    changed_.notify_all();
+  }
+
   std::mutex lock_;
   std::condition_variable changed_;
   std::deque<step_block> empty_;
