@@ -18,9 +18,10 @@
 
 namespace seqlist::music {
 
-// One call of the merge: an event of a track, or the end of a track at `e.tick`.
+// Where a step's data bytes last as they are, and are not copied.
 constexpr std::size_t data_lasts = static_cast<std::size_t>(-1);
 
+// One call of the merge: an event of a track, or the end of a track at `e.tick`.
 struct merged_step {
   std::int64_t track;
   bool track_end;
