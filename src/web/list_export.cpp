@@ -3,6 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "scan/byte_input.h"
 #include "scan/listing.h"
@@ -17,12 +20,39 @@ namespace {
 EM_JS(void, hand_output_to_caller, (const char* data, std::size_t size),
       { Module.takeOutput(data, size); });
 
+// Hands the listing on, noting where each of its lines starts on the way, so that the page
+// has its lines without a pass of its own over the listing.
 class caller_writer final : public seqlist::byte_writer {
  public:
   bool write(const char* data, std::size_t n) override {
+    note_line_starts(data, n);
     hand_output_to_caller(data, n);
     return true;
   }
+
+  // The offset of every line's first byte, as 32-bit numbers. A listing ends with a newline,
+  // which starts no line.
+  std::string line_starts() {
+    if (!starts_.empty() && starts_.back() == written_) starts_.pop_back();
+    return std::string(reinterpret_cast<const char*>(starts_.data()),
+                       starts_.size() * sizeof(std::uint32_t));
+  }
+
+ private:
+  void note_line_starts(const char* data, std::size_t n) {
+    if (written_ == 0 && n > 0) starts_.push_back(0);
+    const char* end = data + n;
+    for (const char* p = data; p < end; ++p) {
+      p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+      if (p == nullptr) break;
+      starts_.push_back(
+          static_cast<std::uint32_t>(written_ + static_cast<std::size_t>(p + 1 - data)));
+    }
+    written_ += n;
+  }
+
+  std::vector<std::uint32_t> starts_;
+  std::size_t written_ = 0;
 };
 
 }  // namespace
@@ -30,11 +60,11 @@ class caller_writer final : public seqlist::byte_writer {
 extern "C" {
 
 // Lists the `size` bytes at `data` as `seqlist [/t] NAME` does, NAME being the `name_size` bytes
-// at `name`, handing the listing to Module.takeOutput. Returns seqlist's exit status.
+// at `name`, handing the listing to Module.takeOutput; the result holds where its lines start
+// (see caller_writer::line_starts). Returns seqlist's exit status.
 EMSCRIPTEN_KEEPALIVE int seqlist_list(const std::uint8_t* data, std::size_t size, const char* name,
                                       std::size_t name_size, int total_mode) {
   using namespace seqlist;
-  web::fresh_result();
   caller_writer writer;
   output_sink sink(writer);
   sink.text("filename=");
@@ -42,7 +72,9 @@ EMSCRIPTEN_KEEPALIVE int seqlist_list(const std::uint8_t* data, std::size_t size
   sink.chr('\n');
   memory_source source(data, size);
   byte_input in(source);
-  return list_file(in, sink, total_mode);
+  int status = list_file(in, sink, total_mode);
+  web::fresh_result().bytes = writer.line_starts();
+  return status;
 }
 
 }  // extern "C"

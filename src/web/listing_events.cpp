@@ -48,10 +48,14 @@ long listing_line_count(const char* listing, std::size_t size) {
 }
 
 rebuilt_listing::rebuilt_listing(const std::uint8_t* data, std::size_t size, bool keep_lengths)
-    : line_count(listing_line_count(reinterpret_cast<const char*>(data), size)), lines(line_count) {
-  memory_source listing(data, size);
-  rebuild::rebuild_listing(listing, store, rebuild::rebuild_options{keep_lengths},
+    : listing(data), listing_size(size), lines(size) {
+  memory_source source(data, size);
+  rebuild::rebuild_listing(source, store, rebuild::rebuild_options{keep_lengths},
                            {nullptr, &lines});
+}
+
+long rebuilt_listing::line_count() const {
+  return listing_line_count(reinterpret_cast<const char*>(listing), listing_size);
 }
 
 music::time_map walk_events(const rebuilt_listing& listing, listing_visitor& visit) {

@@ -22,7 +22,11 @@ long listing_line_count(const char* listing, std::size_t size);
 // for a listing that seqbuild refuses.
 struct rebuilt_listing {
   rebuilt_listing(const std::uint8_t* data, std::size_t size, bool keep_lengths);
-  long line_count;
+  // The listing's lines, counted over its bytes, which only what has a value for every line
+  // needs.
+  long line_count() const;
+  const std::uint8_t* listing;
+  std::size_t listing_size;
   writer::memory_store store;
   line_start_recorder lines;
 };

@@ -41,6 +41,12 @@ class line_time_gatherer final : public listing_visitor {
   std::vector<double> times_;
 };
 
+// The bytes of `column`, padded to 8.
+template <class value>
+std::size_t column_size(const std::vector<value>& column) {
+  return (column.size() * sizeof(value) + 7) / 8 * 8;
+}
+
 template <class value>
 void append_column(std::string& out, const std::vector<value>& column) {
   if (column.empty()) return;
@@ -53,6 +59,9 @@ void append_column(std::string& out, const std::vector<value>& column) {
 // column padded to 8 bytes.
 std::string note_bytes(const note_columns& notes) {
   std::string out;
+  out.reserve(2 * sizeof(double) + 2 * column_size(notes.start) + column_size(notes.bars) +
+              2 * column_size(notes.on_line) + column_size(notes.track) +
+              3 * column_size(notes.channel));
   double head[2] = {static_cast<double>(notes.start.size()),
                     static_cast<double>(notes.bars.size())};
   out.append(reinterpret_cast<const char*>(head), sizeof head);
@@ -105,7 +114,7 @@ EMSCRIPTEN_KEEPALIVE int seqlist_line_times(const std::uint8_t* data, std::size_
                                             int keep_lengths) {
   using namespace seqlist::web;
   return with_listing(data, size, keep_lengths, [](const rebuilt_listing& listing) {
-    line_time_gatherer times(listing.line_count);
+    line_time_gatherer times(listing.line_count());
     walk_events(listing, times);
     const std::vector<double>& values = times.times();
     return std::string(reinterpret_cast<const char*>(values.data()),

@@ -143,9 +143,11 @@ export async function createApi(moduleFactory) {
         m._seqlist_list(data, size, nameData, nameSize, options.total ? 1 : 0),
       ),
     );
+    const lineStarts = new Uint32Array(resultBytes().buffer);
     let text;  // decoded when first asked for, which a caller of the bytes alone never pays
     return {
       bytes: listing,
+      lineStarts,
       get text() {
         text ??= decodeText(listing);
         return text;

@@ -7,6 +7,8 @@ export interface ListResult {
   text: string;
   /** seqlist's exit status: 0 complete, 1 after a fatal stop. */
   status: number;
+  /** The offset in `bytes` of each line's first byte (the newline that ends the listing starts none). */
+  lineStarts: Uint32Array;
 }
 
 /**

@@ -114,7 +114,7 @@ export class PageSession {
     if (!this.listings.has(total)) {
       const { bytes, listedName } = this.file;
       const listed = this.api.list(bytes, { total, fileName: listedName });
-      const document = new ListingDocument(listed.bytes, this.api);
+      const document = new ListingDocument(listed.bytes, this.api, listed.lineStarts);
       this.listings.set(total, {
         document,
         history: new EditHistory(document),
