@@ -65,7 +65,8 @@ music::time_map walk_events(const rebuilt_listing& listing, listing_visitor& vis
   visit.start(reading.header().division);
   std::vector<strict::track_reader> cursors;
   cursors.reserve(reading.tracks().size());
-  for (std::size_t i = 0; i < reading.tracks().size(); ++i) cursors.push_back(reading.events(i));
+  for (std::size_t i = 0; i < reading.tracks().size(); ++i)
+    cursors.push_back(reading.events_with_escapes(i));
   line_merge merge(listing.lines, cursors.size(), map, visit);
   music::merge_tracks(cursors, 0, merge);
   return map;

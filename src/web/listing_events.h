@@ -43,8 +43,9 @@ class listing_visitor {
   virtual void track_end(std::int64_t track, std::uint64_t tick) = 0;
 };
 
-// Walks the rebuilt file's events as the strict reader keeps them, in the order of their ticks,
-// the lower track first at one tick, then file order. Returns the song's time map.
+// Walks the rebuilt file's events as the strict reader keeps them, escape packets (status 0xF7)
+// included, in the order of their ticks, the lower track first at one tick, then file order.
+// Returns the song's time map.
 music::time_map walk_events(const rebuilt_listing& listing, listing_visitor& visit);
 
 }  // namespace seqlist::web

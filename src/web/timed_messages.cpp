@@ -20,14 +20,16 @@ bool sets_parameter(std::uint8_t controller) {
   return controller == 6 || controller == 38 || (controller >= 96 && controller <= 101);
 }
 
-// What a message sets for the messages after it, so that a later one of the same setting
-// replaces it: a program or controller of a channel. Every exclusive message and parameter
-// setting is kept on its own.
-int setting_of(const std::uint8_t* bytes) {
+// What the `size` bytes of a message set for the messages after it, so that a later one of the
+// same setting replaces it: a program or controller of a channel. Every exclusive message and
+// parameter setting is kept on its own. An escape packet is told by the bytes it sends.
+int setting_of(const std::uint8_t* bytes, std::uint32_t size) {
   unsigned kind = bytes[0] & 0xF0u;
   if (kind == program_change) return bytes[0];
-  if (kind == control_change && sets_parameter(bytes[1])) return kept_whole;
-  if (kind == control_change && bytes[1] < first_mode_message) return bytes[0] << 8 | bytes[1];
+  if (kind == control_change && size >= 2 && sets_parameter(bytes[1])) return kept_whole;
+  if (kind == control_change && size >= 2 && bytes[1] < first_mode_message) {
+    return bytes[0] << 8 | bytes[1];
+  }
   return bytes[0] == 0xF0 ? kept_whole : not_chased;
 }
 
@@ -39,10 +41,13 @@ void message_gatherer::event(std::int64_t track, const strict::event& e, long li
   if (from_line_ > 0 && line >= from_line_ && (start_line_ == 0 || line < start_line_)) {
     start_line_ = line;
   }
+  // An escape packet sends its bytes as they stand, without the F7; one of none sends nothing.
+  bool escape = e.status == 0xF7;
+  if (escape && e.size == 0) return;
   std::uint64_t due = e.tick + (e.status == 0xF0 ? continuation_ticks(file_, e) : 0);
   messages_.push_back({due, track, line, static_cast<std::uint32_t>(bytes_.size()),
-                       static_cast<std::uint32_t>(e.size + 1)});
-  bytes_.push_back(e.status);
+                       static_cast<std::uint32_t>(e.size + (escape ? 0 : 1))});
+  if (!escape) bytes_.push_back(e.status);
   bytes_.insert(bytes_.end(), e.data, e.data + e.size);
 }
 
@@ -50,7 +55,7 @@ std::vector<message_gatherer::message> message_gatherer::in_force(std::size_t st
   std::vector<message> kept;
   std::set<int> set_later;
   for (std::size_t i = start; i-- > 0;) {
-    int setting = setting_of(&bytes_[messages_[i].at]);
+    int setting = setting_of(&bytes_[messages_[i].at], messages_[i].size);
     if (setting == not_chased || (setting >= 0 && !set_later.insert(setting).second)) continue;
     kept.push_back(messages_[i]);
   }

@@ -1,7 +1,7 @@
-// What Play sends: the channel and exclusive messages of a song in the order of time, each with
-// its time from the tempo map and its listing line. Played from a later line, the programs,
-// banks, controllers and exclusive messages in force there come first, at once, as sequencers
-// chase them.
+// What Play sends: the channel and exclusive messages and the bytes of the escape packets of a
+// song in the order of time, each with its time from the tempo map and its listing line. Played
+// from a later line, the programs, banks, controllers and exclusive messages in force there come
+// first, at once, as sequencers chase them.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +31,7 @@ class message_gatherer final : public listing_visitor {
     std::uint64_t tick;  // when it is due: an exclusive message when its last packet is
     std::int64_t track;
     long line;
-    std::uint32_t at;  // its bytes, a whole message with its status, in bytes_
+    std::uint32_t at;  // its bytes in bytes_: a whole message with its status, or an escape's
     std::uint32_t size;
   };
   // The messages before `start` still in force there, in their order.
