@@ -36,7 +36,7 @@ int setting_of(const std::uint8_t* bytes, std::uint32_t size) {
 }  // namespace
 
 void message_gatherer::event(std::int64_t track, const strict::event& e, long line,
-                             const music::time_map&) {
+                             const song_clock& clock) {
   if (e.is_meta()) return;
   if (from_line_ > 0 && line >= from_line_ && (start_line_ == 0 || line < start_line_)) {
     start_line_ = line;
@@ -45,7 +45,8 @@ void message_gatherer::event(std::int64_t track, const strict::event& e, long li
   bool escape = e.status == 0xF7;
   if (escape && e.size == 0) return;
   std::uint64_t due = e.tick + (e.status == 0xF0 ? continuation_ticks(file_, e) : 0);
-  messages_.push_back({due, track, line, static_cast<std::uint32_t>(bytes_.size()),
+  messages_.push_back({clock.song_of(track), due, track, line,
+                       static_cast<std::uint32_t>(bytes_.size()),
                        static_cast<std::uint32_t>(e.size + (escape ? 0 : 1))});
   if (!escape) bytes_.push_back(e.status);
   bytes_.insert(bytes_.end(), e.data, e.data + e.size);
@@ -74,10 +75,11 @@ void message_gatherer::append(std::string& out, const message& m, double ms) con
   out.append((8 - m.size % 8) % 8, '\0');
 }
 
-std::string message_gatherer::finish(const music::time_map& map) {
-  // A divided exclusive message, due later than it was read, takes its place at its due tick,
-  // in track order there; each track's messages keep their file order.
+std::string message_gatherer::finish(const song_clock& clock) {
+  // A divided exclusive message, due later than it was read, takes its place in its song at its
+  // due tick, in track order there; each track's messages keep their file order.
   std::stable_sort(messages_.begin(), messages_.end(), [](const message& a, const message& b) {
+    if (a.song != b.song) return a.song < b.song;
     return a.tick != b.tick ? a.tick < b.tick : a.track < b.track;
   });
   std::size_t start = 0;
@@ -89,9 +91,10 @@ std::string message_gatherer::finish(const music::time_map& map) {
   }
   std::string out;
   for (const message& m : in_force(start)) append(out, m, 0.0);
-  double start_seconds = start < messages_.size() ? map.seconds(messages_[start].tick) : 0.0;
+  auto seconds = [&clock](const message& m) { return clock.seconds(m.song, m.tick); };
+  double start_seconds = start < messages_.size() ? seconds(messages_[start]) : 0.0;
   for (std::size_t i = start; i < messages_.size(); ++i) {
-    append(out, messages_[i], (map.seconds(messages_[i].tick) - start_seconds) * 1000.0);
+    append(out, messages_[i], (seconds(messages_[i]) - start_seconds) * 1000.0);
   }
   return out;
 }

@@ -231,7 +231,8 @@ export async function createApi(moduleFactory) {
     const channel = column(Uint8Array, count);
     const key = column(Uint8Array, count);
     const velocity = column(Uint8Array, count);
-    return { onLine, offLine, track, channel, key, velocity, start, end, bars };
+    const barNumbers = column(Uint32Array, barCount);
+    return { onLine, offLine, track, channel, key, velocity, start, end, bars, barNumbers };
   }
 
   function lineTimes(listing, options = {}) {

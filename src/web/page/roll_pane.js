@@ -176,7 +176,7 @@ export class RollPane {
       const mark = document.createElement('span');
       mark.className = 'bar';
       mark.style.left = `${bars[i] * this.pxPerSecond}px`;
-      mark.textContent = String(i + 1);
+      mark.textContent = String(this.notes.barNumbers[i]);
       marks.push(mark);
     }
     return marks;
