@@ -39,16 +39,30 @@ class caller_writer final : public seqlist::byte_writer {
   }
 
  private:
+  // Eight bytes at a time: each newline among them is found by its bit in a mask of the
+  // word's newline bytes, most words having none.
   void note_line_starts(const char* data, std::size_t n) {
     if (written_ == 0 && n > 0) starts_.push_back(0);
-    const char* end = data + n;
-    for (const char* p = data; p < end; ++p) {
-      p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-      if (p == nullptr) break;
-      starts_.push_back(
-          static_cast<std::uint32_t>(written_ + static_cast<std::size_t>(p + 1 - data)));
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, data + i, 8);
+      for (std::uint64_t found = newline_bytes(word); found != 0; found &= found - 1) {
+        auto byte = static_cast<std::size_t>(__builtin_ctzll(found) / 8);
+        starts_.push_back(static_cast<std::uint32_t>(written_ + i + byte + 1));
+      }
+    }
+    for (; i < n; ++i) {
+      if (data[i] == '\n') starts_.push_back(static_cast<std::uint32_t>(written_ + i + 1));
     }
     written_ += n;
+  }
+
+  // The top bit of each byte of `word` that is a newline (the word read little-endian).
+  static std::uint64_t newline_bytes(std::uint64_t word) {
+    constexpr std::uint64_t low_bits = 0x7F7F7F7F7F7F7F7Fu;
+    std::uint64_t zeros = word ^ 0x0A0A0A0A0A0A0A0Au;  // a zero byte where a newline was
+    return ~(((zeros & low_bits) + low_bits) | zeros | low_bits);
   }
 
   std::vector<std::uint32_t> starts_;
