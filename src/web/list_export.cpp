@@ -20,12 +20,13 @@ namespace {
 EM_JS(void, hand_output_to_caller, (const char* data, std::size_t size),
       { Module.takeOutput(data, size); });
 
-// Hands the listing on, noting where each of its lines starts on the way, so that the page
-// has its lines without a pass of its own over the listing.
+// Hands the listing on, noting where each of its lines starts on the way when `note_starts`,
+// so that the page has its lines without a pass of its own over the listing.
 class caller_writer final : public seqlist::byte_writer {
  public:
+  explicit caller_writer(bool note_starts) : note_starts_(note_starts) {}
   bool write(const char* data, std::size_t n) override {
-    note_line_starts(data, n);
+    if (note_starts_) note_line_starts(data, n);
     hand_output_to_caller(data, n);
     return true;
   }
@@ -65,6 +66,7 @@ class caller_writer final : public seqlist::byte_writer {
     return ~(((zeros & low_bits) + low_bits) | zeros | low_bits);
   }
 
+  bool note_starts_;
   std::vector<std::uint32_t> starts_;
   std::size_t written_ = 0;
 };
@@ -74,12 +76,12 @@ class caller_writer final : public seqlist::byte_writer {
 extern "C" {
 
 // Lists the `size` bytes at `data` as `seqlist [/t] NAME` does, NAME being the `name_size` bytes
-// at `name`, handing the listing to Module.takeOutput; the result holds where its lines start
-// (see caller_writer::line_starts). Returns seqlist's exit status.
+// at `name`, handing the listing to Module.takeOutput; with `line_starts`, the result holds
+// where its lines start (see caller_writer::line_starts). Returns seqlist's exit status.
 EMSCRIPTEN_KEEPALIVE int seqlist_list(const std::uint8_t* data, std::size_t size, const char* name,
-                                      std::size_t name_size, int total_mode) {
+                                      std::size_t name_size, int total_mode, int line_starts) {
   using namespace seqlist;
-  caller_writer writer;
+  caller_writer writer(line_starts != 0);
   output_sink sink(writer);
   sink.text("filename=");
   sink.bytes(name, name_size);

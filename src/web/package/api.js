@@ -140,10 +140,11 @@ export async function createApi(moduleFactory) {
     const inputs = [fileBytes(bytes), nameBytes(options.fileName)];
     const [status, listing] = collectOutput(expectedListingSize(inputs[0].length), () =>
       withInputs(inputs, (data, size, nameData, nameSize) =>
-        m._seqlist_list(data, size, nameData, nameSize, options.total ? 1 : 0),
+        m._seqlist_list(data, size, nameData, nameSize, options.total ? 1 : 0,
+          options.lineStarts ? 1 : 0),
       ),
     );
-    const lineStarts = new Uint32Array(resultBytes().buffer);
+    const lineStarts = options.lineStarts ? new Uint32Array(resultBytes().buffer) : undefined;
     let text;  // decoded when first asked for, which a caller of the bytes alone never pays
     return {
       bytes: listing,

@@ -7,8 +7,11 @@ export interface ListResult {
   text: string;
   /** seqlist's exit status: 0 complete, 1 after a fatal stop. */
   status: number;
-  /** The offset in `bytes` of each line's first byte (the newline that ends the listing starts none). */
-  lineStarts: Uint32Array;
+  /**
+   * With the option `lineStarts`, the offset in `bytes` of each line's first byte (the newline
+   * that ends the listing starts none).
+   */
+  lineStarts?: Uint32Array;
 }
 
 /**
@@ -18,7 +21,7 @@ export interface ListResult {
  */
 export function list(
   bytes: Uint8Array,
-  options?: { total?: boolean; fileName?: string | Uint8Array },
+  options?: { total?: boolean; fileName?: string | Uint8Array; lineStarts?: boolean },
 ): ListResult;
 
 /** A listing that seqbuild refuses: the line (from 1) and the message that seqbuild prints. */

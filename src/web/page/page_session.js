@@ -113,7 +113,7 @@ export class PageSession {
   listingIn(total) {
     if (!this.listings.has(total)) {
       const { bytes, listedName } = this.file;
-      const listed = this.api.list(bytes, { total, fileName: listedName });
+      const listed = this.api.list(bytes, { total, fileName: listedName, lineStarts: true });
       const document = new ListingDocument(listed.bytes, this.api, listed.lineStarts);
       this.listings.set(total, {
         document,

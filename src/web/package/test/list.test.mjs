@@ -11,11 +11,12 @@ function assertListsAsNative({ name, bytes }) {
   const fileName = writeScratch(name, bytes);
   for (const total of [false, true]) {
     const native = runNative('seqlist', total ? ['/t', fileName] : [fileName]);
-    const listed = seqlist.list(bytes, { total, fileName });
+    const listed = seqlist.list(bytes, { total, fileName, lineStarts: true });
     const what = `${name}${total ? ' /t' : ''}`;
     assertSameBytes(listed.bytes, native.stdout, what);
     assert.equal(listed.status, native.status, what);
     assert.deepEqual(listed.lineStarts, lineStarts(native.stdout), what);
+    assert.equal(seqlist.list(bytes, { total, fileName }).lineStarts, undefined);
   }
 }
 
