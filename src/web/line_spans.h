@@ -15,7 +15,7 @@ class line_start_recorder final : public rebuild::line_marker {
   // Makes room at once for the marks of a listing of `listing_size` bytes, as many as a listing
   // of short lines has, as the marks of a large listing would otherwise be copied again and
   // again while they grow.
-  explicit line_start_recorder(std::size_t listing_size = 0) {
+  explicit line_start_recorder(std::size_t listing_size) {
     marks_.reserve(listing_size / typical_line_size);
   }
 

@@ -37,13 +37,12 @@ int setting_of(const std::uint8_t* bytes, std::uint32_t size) {
 
 void message_gatherer::event(std::int64_t track, const strict::event& e, long line,
                              const song_clock& clock) {
-  if (e.is_meta()) return;
+  // An escape packet sends its bytes as they stand, without the F7; one of none sends nothing.
+  bool escape = e.status == 0xF7;
+  if (e.is_meta() || (escape && e.size == 0)) return;
   if (from_line_ > 0 && line >= from_line_ && (start_line_ == 0 || line < start_line_)) {
     start_line_ = line;
   }
-  // An escape packet sends its bytes as they stand, without the F7; one of none sends nothing.
-  bool escape = e.status == 0xF7;
-  if (escape && e.size == 0) return;
   std::uint64_t due = e.tick + (e.status == 0xF0 ? continuation_ticks(file_, e) : 0);
   messages_.push_back({clock.song_of(track), due, track, line,
                        static_cast<std::uint32_t>(bytes_.size()),
