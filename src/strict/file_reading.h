@@ -75,6 +75,10 @@ class file_reading {
   track_reader events(std::size_t track, bool plain_events = true) const {
     return track_reader(data_, tracks_[track].span, nullptr, plain_events);
   }
+  // The same with the escape packets kept, as a player sends them.
+  track_reader events_with_escapes(std::size_t track) const {
+    return track_reader(data_, tracks_[track].span, nullptr, true, escape_packets::kept);
+  }
 
  private:
   friend class structure_reader;

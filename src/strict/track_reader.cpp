@@ -69,12 +69,13 @@ struct held_end {
 class track_reading {
  public:
   track_reading(const std::uint8_t* file, const track_span& span, finding_sink* findings,
-                bool plain_events)
+                bool plain_events, escape_packets escapes)
       : file_(file),
         span_(span),
         at_(span.begin),
         findings_(findings),
-        plain_events_(plain_events) {}
+        plain_events_(plain_events),
+        escapes_(escapes) {}
 
   bool next(event& e) {
     if (plain_events_ && read_plain_event(e)) return true;
@@ -454,7 +455,7 @@ class track_reading {
     const std::uint8_t* data = next_bytes(length.value);
     std::int64_t data_at = at_ - static_cast<std::int64_t>(length.value);
     packet_.assign(data, data + length.value);
-    if (status == 0xF7) return read_packet(delta, data_at);
+    if (status == 0xF7) return read_packet(delta, delta_length, data_at);
     clamp_exclusive_data(packet_, data_at);
     std::uint64_t total = keep_event(delta);
     message_.open = true;
@@ -464,19 +465,27 @@ class track_reading {
     if (ends_message(message_.bytes)) hand_out_open_message();
   }
 
-  void read_packet(std::uint32_t delta, std::int64_t data_at) {
-    drop(delta);
+  void read_packet(std::uint32_t delta, std::int64_t delta_length, std::int64_t data_at) {
     if (!message_.open) {
       report(finding_kind::exclusive_packet, event_offset_,
              "F7 packet that continues no exclusive message", "dropped");
-      return;
+      if (escapes_ == escape_packets::kept) return hand_out_escape(delta, delta_length);
+      return drop(delta);
     }
+    drop(delta);
     report(finding_kind::exclusive_packet, event_offset_,
            "F7 packet continuing the exclusive message before it", "merged into it");
     clamp_exclusive_data(packet_, data_at);
     message_.e.length_bytes = 0;
     message_.bytes.insert(message_.bytes.end(), packet_.begin(), packet_.end());
     if (ends_message(message_.bytes)) hand_out_open_message();
+  }
+
+  // An escape packet kept: its bytes as they stand, to be sent as they are.
+  void hand_out_escape(std::uint32_t delta, std::int64_t delta_length) {
+    std::uint64_t total = keep_event(delta);
+    hand_out(kept_event(0xF7, total, delta, delta_length), packet_.data(), packet_.size());
+    written_status_ = 0;
   }
 
   void hand_out_open_message() {
@@ -511,6 +520,7 @@ class track_reading {
   std::int64_t at_;
   finding_sink* findings_;
   bool plain_events_;
+  escape_packets escapes_;
   std::int64_t event_offset_ = 0;
   std::uint64_t tick_ = 0;
   std::uint8_t last_channel_ = 0;    // the last channel status read, for running status
@@ -623,8 +633,8 @@ bool track_reading::read_plain_event(event& e) {
 }
 
 track_reader::track_reader(const std::uint8_t* file, const track_span& span, finding_sink* findings,
-                           bool plain_events)
-    : reading_(std::make_unique<track_reading>(file, span, findings, plain_events)) {}
+                           bool plain_events, escape_packets escapes)
+    : reading_(std::make_unique<track_reading>(file, span, findings, plain_events, escapes)) {}
 track_reader::~track_reader() = default;
 track_reader::track_reader(track_reader&&) noexcept = default;
 

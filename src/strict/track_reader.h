@@ -23,13 +23,17 @@ struct track_span {
 
 class track_reading;
 
+// What becomes of an F7 packet that continues no exclusive message, an escape packet: a standard
+// file drops it; a player sends its bytes, kept as an event of status 0xF7.
+enum class escape_packets { dropped, kept };
+
 class track_reader {
  public:
   // Reads the span of `file`'s bytes, which outlive the reader; findings go to `findings`,
   // which may be null. Without `plain_events`, every event takes the general reading, which
   // must give the same: the tests compare the two.
   track_reader(const std::uint8_t* file, const track_span& span, finding_sink* findings,
-               bool plain_events = true);
+               bool plain_events = true, escape_packets escapes = escape_packets::dropped);
   ~track_reader();
   track_reader(track_reader&&) noexcept;
   track_reader(const track_reader&) = delete;

@@ -69,7 +69,7 @@ EMSCRIPTEN_KEEPALIVE int seqlist_line_spans(const std::uint8_t* data, std::size_
   try {
     web::rebuilt_listing listing(data, size, keep_lengths != 0);
     std::vector<double> spans = listing.lines.spans(
-        listing.line_count, static_cast<std::int64_t>(listing.store.bytes.size()));
+        listing.line_count(), static_cast<std::int64_t>(listing.store.bytes.size()));
     result.bytes.resize(spans.size() * sizeof(double));
     if (!spans.empty()) std::memcpy(result.bytes.data(), spans.data(), result.bytes.size());
   } catch (const rebuild::rebuild_error& error) {

@@ -41,18 +41,20 @@ std::vector<double> line_start_recorder::spans(long line_count, std::int64_t fil
   span_table table(line_count);
   line_start from{0, 1};
   for (const line_start& next : marks_) {
-    table.add(from.line, from.position, next.position);
+    table.add(from.line, static_cast<std::int64_t>(from.position),
+              static_cast<std::int64_t>(next.position));
     from = next;
   }
-  table.add(from.line, from.position, file_size);
+  table.add(from.line, static_cast<std::int64_t>(from.position), file_size);
   return table.finish();
 }
 
-long line_start_recorder::line_after(std::int64_t position, std::size_t& hint) const {
+long line_start_recorder::line_after(std::int64_t offset, std::size_t& hint) const {
+  auto position = static_cast<std::size_t>(offset);
   if (hint == 0 || hint > marks_.size() || marks_[hint - 1].position > position) {
     // A first search, or one that went back: found anew.
     hint = static_cast<std::size_t>(std::upper_bound(marks_.begin(), marks_.end(), position,
-                                                     [](std::int64_t at, const line_start& mark) {
+                                                     [](std::size_t at, const line_start& mark) {
                                                        return at < mark.position;
                                                      }) -
                                     marks_.begin());

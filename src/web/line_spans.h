@@ -12,11 +12,17 @@ namespace seqlist::web {
 
 class line_start_recorder final : public rebuild::line_marker {
  public:
-  // Makes room for the marks of `lines` lines at once, as the marks of a large listing would
-  // otherwise be copied again and again while they grow.
-  explicit line_start_recorder(long lines = 0) { marks_.reserve(static_cast<std::size_t>(lines)); }
+  // Makes room at once for the marks of a listing of `listing_size` bytes, as many as a listing
+  // of short lines has, as the marks of a large listing would otherwise be copied again and
+  // again while they grow.
+  explicit line_start_recorder(std::size_t listing_size) {
+    marks_.reserve(listing_size / typical_line_size);
+  }
 
-  void mark(std::int64_t position, long line) override { marks_.push_back({position, line}); }
+  // A position of the rebuilt file, which the module's memory holds, fits a size_t.
+  void mark(std::int64_t position, long line) override {
+    marks_.push_back({static_cast<std::size_t>(position), line});
+  }
 
   // For each of lines 1 to `line_count`, the start and end of the bytes it writes in the file of
   // `file_size` bytes that the rebuild wrote. A line writes from its mark up to the next one;
@@ -30,8 +36,10 @@ class line_start_recorder final : public rebuild::line_marker {
   long line_after(std::int64_t position, std::size_t& hint) const;
 
  private:
+  // The size of a short event line, a note's, to which most lines of a large listing come.
+  static constexpr std::size_t typical_line_size = 36;
   struct line_start {
-    std::int64_t position;
+    std::size_t position;
     long line;
   };
   std::vector<line_start> marks_;

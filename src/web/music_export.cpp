@@ -18,28 +18,36 @@
 namespace seqlist::web {
 namespace {
 
-// Bar, beat, tick of the beat and seconds of each event's line; NaN for the others.
+// Bar, beat, tick of the beat (in its song) and seconds (from the first song's start) of each
+// event's line; NaN for the others.
 class line_time_gatherer final : public listing_visitor {
  public:
   explicit line_time_gatherer(long line_count)
       : times_(4 * static_cast<std::size_t>(line_count), NAN) {}
-  void event(std::int64_t, const strict::event& e, long line, const music::time_map& map) override {
+  void event(std::int64_t track, const strict::event& e, long line,
+             const song_clock& clock) override {
     if (line < 1 || 4 * static_cast<std::size_t>(line) > times_.size()) return;
     double* at = &times_[4 * static_cast<std::size_t>(line - 1)];
     if (!std::isnan(at[3])) return;  // a line's first event tells its time
-    if (std::optional<music::bar_place> place = map.place(e.tick)) {
+    std::size_t song = clock.song_of(track);
+    if (std::optional<music::bar_place> place = clock.map(song).place(e.tick)) {
       at[0] = static_cast<double>(place->bar);
       at[1] = static_cast<double>(place->beat);
       at[2] = static_cast<double>(place->beat_tick);
     }
-    at[3] = map.seconds(e.tick);
+    at[3] = clock.seconds(song, e.tick);
   }
-  void track_end(std::int64_t, std::uint64_t) override {}
   const std::vector<double>& times() const { return times_; }
 
  private:
   std::vector<double> times_;
 };
+
+// The bytes of `column`, padded to 8.
+template <class value>
+std::size_t column_size(const std::vector<value>& column) {
+  return (column.size() * sizeof(value) + 7) / 8 * 8;
+}
 
 template <class value>
 void append_column(std::string& out, const std::vector<value>& column) {
@@ -49,10 +57,13 @@ void append_column(std::string& out, const std::vector<value>& column) {
 }
 
 // The notes' columns after a head of two doubles (the notes, the bars): start, end and bars
-// (doubles), on and off lines (int32), track (uint16), channel, key, velocity (bytes), each
-// column padded to 8 bytes.
+// (doubles), on and off lines (int32), track (uint16), channel, key, velocity (bytes), then the
+// bars' numbers (uint32), each column padded to 8 bytes.
 std::string note_bytes(const note_columns& notes) {
   std::string out;
+  out.reserve(2 * sizeof(double) + 2 * column_size(notes.start) + column_size(notes.bars) +
+              2 * column_size(notes.on_line) + column_size(notes.track) +
+              3 * column_size(notes.channel) + column_size(notes.bar_numbers));
   double head[2] = {static_cast<double>(notes.start.size()),
                     static_cast<double>(notes.bars.size())};
   out.append(reinterpret_cast<const char*>(head), sizeof head);
@@ -65,6 +76,7 @@ std::string note_bytes(const note_columns& notes) {
   append_column(out, notes.channel);
   append_column(out, notes.key);
   append_column(out, notes.velocity);
+  append_column(out, notes.bar_numbers);
   return out;
 }
 
@@ -95,8 +107,8 @@ EMSCRIPTEN_KEEPALIVE int seqlist_notes(const std::uint8_t* data, std::size_t siz
   using namespace seqlist::web;
   return with_listing(data, size, keep_lengths, [](const rebuilt_listing& listing) {
     note_gatherer notes;
-    seqlist::music::time_map map = walk_events(listing, notes);
-    return note_bytes(notes.finish(map));
+    song_clock clock = walk_events(listing, notes);
+    return note_bytes(notes.finish(clock));
   });
 }
 
@@ -105,7 +117,7 @@ EMSCRIPTEN_KEEPALIVE int seqlist_line_times(const std::uint8_t* data, std::size_
                                             int keep_lengths) {
   using namespace seqlist::web;
   return with_listing(data, size, keep_lengths, [](const rebuilt_listing& listing) {
-    line_time_gatherer times(listing.line_count);
+    line_time_gatherer times(listing.line_count());
     walk_events(listing, times);
     const std::vector<double>& values = times.times();
     return std::string(reinterpret_cast<const char*>(values.data()),
@@ -120,8 +132,8 @@ EMSCRIPTEN_KEEPALIVE int seqlist_timed_messages(const std::uint8_t* data, std::s
   using namespace seqlist::web;
   return with_listing(data, size, keep_lengths, [from_line](const rebuilt_listing& listing) {
     message_gatherer messages(listing, from_line);
-    seqlist::music::time_map map = walk_events(listing, messages);
-    return messages.finish(map);
+    song_clock clock = walk_events(listing, messages);
+    return messages.finish(clock);
   });
 }
 

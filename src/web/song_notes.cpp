@@ -16,15 +16,17 @@ std::size_t slot(unsigned channel, unsigned key) {
 }  // namespace
 
 void note_gatherer::event(std::int64_t track, const strict::event& e, long line,
-                          const music::time_map& map) {
-  last_tick_ = std::max(last_tick_, e.tick);
-  if (e.is_meta() && e.type == time_signature_type) note_meter(e);
+                          const song_clock& clock) {
+  std::size_t song = clock.song_of(track);
+  if (songs_.size() <= song) songs_.resize(song + 1);
+  songs_[song].last_tick = std::max(songs_[song].last_tick, e.tick);
+  if (e.is_meta() && e.type == time_signature_type) note_meter(songs_[song], e);
   if (!e.is_channel() || e.size < 2) return;
   unsigned kind = e.status & 0xF0;
   if (kind == 0x90 && e.data[1] > 0) {
-    start_note(track, e, line, map.seconds(e.tick));
+    start_note(track, e, line, clock.seconds(song, e.tick));
   } else if (kind == 0x80 || kind == 0x90) {
-    release(e, line, map.seconds(e.tick));
+    release(e, line, clock.seconds(song, e.tick));
   }
 }
 
@@ -49,47 +51,55 @@ void note_gatherer::release(const strict::event& e, long line, double at) {
   held.pop_front();
 }
 
-void note_gatherer::track_end(std::int64_t track, std::uint64_t tick) {
-  ends_.emplace_back(tick, track);
+void note_gatherer::track_end(std::int64_t track, std::uint64_t tick, const song_clock& clock) {
+  auto index = static_cast<std::size_t>(track);
+  if (track_ends_.size() <= index) track_ends_.resize(index + 1, NAN);
+  track_ends_[index] = clock.seconds(clock.song_of(track), tick);
+  // The notes a song leaves sounding are released by nothing in the songs after it.
+  if (clock.songs_per_track()) {
+    for (std::deque<std::uint32_t>& held : sounding_) held.clear();
+  }
 }
 
-void note_gatherer::note_meter(const strict::event& e) {
+void note_gatherer::note_meter(song_meters& song, const strict::event& e) {
   if (e.size < 2 || e.data[0] == 0) return;
   double beat_value = std::ldexp(1.0, std::min<int>(e.data[1], 16));
-  if (!meters_.empty() && meters_.back().tick == e.tick) meters_.pop_back();
-  meters_.push_back({e.tick, e.data[0] * 4.0 * division_ / beat_value});
+  if (!song.meters.empty() && song.meters.back().tick == e.tick) song.meters.pop_back();
+  song.meters.push_back({e.tick, e.data[0] * 4.0 * division_ / beat_value});
 }
 
 // A meter starts a bar at its tick, the bar under way counting whole though cut short, as the
 // time map counts them.
-std::vector<double> note_gatherer::bar_starts(const music::time_map& map) const {
-  std::vector<double> bars;
-  if (!map.timed() || map.smpte()) return bars;
+void note_gatherer::add_bars(std::size_t song, const song_clock& clock) {
+  const music::time_map& map = clock.map(song);
+  if (!map.timed() || map.smpte()) return;
+  static const song_meters no_changes;
+  const song_meters& changes = song < songs_.size() ? songs_[song] : no_changes;
   std::vector<meter> meters{{0, 4.0 * division_}};
-  for (const meter& m : meters_) {
+  for (const meter& m : changes.meters) {
     if (m.tick == 0) meters.clear();
     meters.push_back(m);
   }
-  for (std::size_t i = 0; i < meters.size() && bars.size() < most_bars; ++i) {
+  std::uint32_t number = 1;
+  for (std::size_t i = 0; i < meters.size() && notes_.bars.size() < most_bars; ++i) {
     double until = i + 1 < meters.size() ? static_cast<double>(meters[i + 1].tick)
-                                         : static_cast<double>(last_tick_) + 1;
-    for (double tick = static_cast<double>(meters[i].tick); tick < until && bars.size() < most_bars;
-         tick += meters[i].bar_ticks) {
-      bars.push_back(map.seconds(static_cast<std::uint64_t>(std::ceil(tick))));
+                                         : static_cast<double>(changes.last_tick) + 1;
+    for (double tick = static_cast<double>(meters[i].tick);
+         tick < until && notes_.bars.size() < most_bars; tick += meters[i].bar_ticks) {
+      notes_.bars.push_back(clock.seconds(song, static_cast<std::uint64_t>(std::ceil(tick))));
+      notes_.bar_numbers.push_back(number++);
     }
   }
-  return bars;
 }
 
-note_columns note_gatherer::finish(const music::time_map& map) {
+note_columns note_gatherer::finish(const song_clock& clock) {
   // A note still sounding ends with its track.
-  for (const auto& [tick, track] : ends_) {
-    double at = map.seconds(tick);
-    for (std::uint32_t i = 0; i < notes_.start.size(); ++i) {
-      if (std::isnan(notes_.end[i]) && notes_.track[i] == track) notes_.end[i] = at;
+  for (std::uint32_t i = 0; i < notes_.start.size(); ++i) {
+    if (std::isnan(notes_.end[i]) && notes_.track[i] < track_ends_.size()) {
+      notes_.end[i] = track_ends_[notes_.track[i]];
     }
   }
-  notes_.bars = bar_starts(map);
+  for (std::size_t song = 0; song < clock.song_count(); ++song) add_bars(song, clock);
   return std::move(notes_);
 }
 

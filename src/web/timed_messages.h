@@ -1,7 +1,7 @@
-// What Play sends: the channel and exclusive messages of a song in the order of time, each with
-// its time from the tempo map and its listing line. Played from a later line, the programs,
-// banks, controllers and exclusive messages in force there come first, at once, as sequencers
-// chase them.
+// What Play sends: the channel and exclusive messages and the bytes of the escape packets of a
+// song in the order of time, each with its time from the tempo map and its listing line. Played
+// from a later line, the programs, banks, controllers and exclusive messages in force there come
+// first, at once, as sequencers chase them.
 #pragma once
 
 #include <cstdint>
@@ -19,19 +19,19 @@ class message_gatherer final : public listing_visitor {
   message_gatherer(const rebuilt_listing& listing, long from_line)
       : file_(listing.store.bytes), from_line_(from_line) {}
   void event(std::int64_t track, const strict::event& e, long line,
-             const music::time_map& map) override;
-  void track_end(std::int64_t, std::uint64_t) override {}
-  // The messages to send, in order, timed by the song's whole `map`: milliseconds from the start
-  // of playing (a double), the line (an int32), the size (a uint32) and the bytes, each message
-  // padded to 8 bytes.
-  std::string finish(const music::time_map& map);
+             const song_clock& clock) override;
+  // The messages to send, in order, timed by the whole `clock`: milliseconds from the start of
+  // playing (a double), the line (an int32), the size (a uint32) and the bytes, each message
+  // padded to 8 bytes. The songs of a format 2 file play one after another.
+  std::string finish(const song_clock& clock);
 
  private:
   struct message {
+    std::size_t song;
     std::uint64_t tick;  // when it is due: an exclusive message when its last packet is
     std::int64_t track;
     long line;
-    std::uint32_t at;  // its bytes, a whole message with its status, in bytes_
+    std::uint32_t at;  // its bytes in bytes_: a whole message with its status, or an escape's
     std::uint32_t size;
   };
   // The messages before `start` still in force there, in their order.

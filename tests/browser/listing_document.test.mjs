@@ -18,6 +18,12 @@ const codec = {
 };
 const bytesOf = (text) => new Uint8Array(Buffer.from(text, 'latin1'));
 const textOf = (bytes) => Buffer.from(bytes).toString('latin1');
+// The document of `text` as listed, with the line starts list() gives: after each newline but
+// a last one.
+function documentOf(text) {
+  const starts = [...text].flatMap((c, i) => (i === 0 || text[i - 1] === '\n' ? [i] : []));
+  return new ListingDocument(bytesOf(text), codec, Uint32Array.from(starts));
+}
 
 // [listing, edits as [step, index, text], the listing written out, the lines that differ]
 const cases = [
@@ -36,7 +42,7 @@ const cases = [
 
 test('edits write out as the lines stand, and undo back to the bytes listed', () => {
   for (const [listed, steps, expected, differing] of cases) {
-    const document = new ListingDocument(bytesOf(listed), codec);
+    const document = documentOf(listed);
     const history = new EditHistory(document);
     for (const [step, index, text] of steps) history[step](index, text);
     const where = JSON.stringify([listed, steps]);
@@ -52,7 +58,7 @@ test('edits write out as the lines stand, and undo back to the bytes listed', ()
 });
 
 test('an edit made after an undo takes the place of what could be redone', () => {
-  const document = new ListingDocument(bytesOf('a\nb\n'), codec);
+  const document = documentOf('a\nb\n');
   const history = new EditHistory(document);
   history.change(0, 'x');
   history.undo();

@@ -1,6 +1,7 @@
 // Play to a stand-in Web MIDI output that records send(data, timestamp): a song with tempo
-// changes, exclusive messages (one divided into packets) and two tracks goes out as its
-// channel and exclusive events in the order of time, timed by the tempo map; with "Pace
+// changes, exclusive messages (one divided into packets), an escape packet and two tracks goes
+// out as its channel and exclusive events and the escape's bytes in the order of time, timed
+// by the tempo map; with "Pace
 // exclusive" the exclusive messages stand 40 ms apart and a reset 50 ms before what follows.
 
 import assert from 'node:assert/strict';
@@ -42,7 +43,8 @@ const REVERB = [0xf0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x04, 0x0b, 0xf7
 const sysex = (bytes) => [0xf0, bytes.length - 1, ...bytes.slice(1)];
 
 // Division 96: 120 beats a minute, 60 from tick 96, 240 from tick 192. Track 1 divides the
-// reverb message into an F0 packet at tick 192 and an F7 packet 24 ticks on.
+// reverb message into an F0 packet at tick 192 and an F7 packet 24 ticks on; track 2 sends a
+// song select (F3 01) at tick 144 by an escape packet, which continues no message.
 const song = midi(
   header(3, { division: 96 }),
   track([0, 0xff, 0x51, 3, 0x07, 0xa1, 0x20, 0x60, 0xff, 0x51, 3, 0x0f, 0x42, 0x40,
@@ -51,7 +53,8 @@ const song = midi(
     48, 0x80, 60, 64, 48, 0x90, 62, 100, 96, 0x80, 62, 64,
     0, 0xf0, 4, 0x41, 0x10, 0x42, 0x12, 24, 0xf7, 6, ...REVERB.slice(5),
     24, 0x90, 64, 100, 48, 0x80, 64, 64, ...endOfTrack]),
-  track([0, 0xc1, 48, 96, 0x91, 48, 100, 96, 0x81, 48, 64, ...endOfTrack]),
+  track([0, 0xc1, 48, 96, 0x91, 48, 100, 48, 0xf7, 2, 0xf3, 1, 48, 0x81, 48, 64,
+    ...endOfTrack]),
 );
 
 // What the song sends, in order, with its time in ms by the tempo map.
@@ -59,7 +62,7 @@ const secondsOf = (tick) =>
   tick <= 96 ? tick / 192 : tick <= 192 ? 0.5 + (tick - 96) / 96 : 1.5 + (tick - 192) / 384;
 const expected = [
   [0, GM_ON], [0, GS_RESET], [0, [0xc0, 5]], [0, [0x90, 60, 100]], [0, [0xc1, 48]],
-  [48, [0x80, 60, 64]], [96, [0x90, 62, 100]], [96, [0x91, 48, 100]],
+  [48, [0x80, 60, 64]], [96, [0x90, 62, 100]], [96, [0x91, 48, 100]], [144, [0xf3, 1]],
   [192, [0x80, 62, 64]], [192, [0x81, 48, 64]], [216, REVERB],
   [240, [0x90, 64, 100]], [288, [0x80, 64, 64]],
 ].map(([tick, bytes]) => ({ ms: 1000 * secondsOf(tick), bytes }));
@@ -88,7 +91,8 @@ const isExclusive = (bytes) => bytes[0] === 0xf0;
 
 test('Play sends the channel and exclusive events in the order of time, timed by the tempo map', async () => {
   const path = await driver.openFile(dir, 'song.mid', song);
-  assert.ok(nativeListing(path).toString('latin1').includes('F7_sts'), 'a divided message');
+  const listing = nativeListing(path).toString('latin1');
+  assert.equal(listing.match(/F7_sts/g)?.length, 2, 'a divided message and an escape packet');
   assert.equal(await driver.page.$eval('#play', (play) => play.disabled), false);
   const sent = await played();
   assert.deepEqual(sent.map(([bytes]) => bytes), expected.map((e) => e.bytes));

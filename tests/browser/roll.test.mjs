@@ -1,11 +1,11 @@
 // The piano roll beside the listing: a note clicked selects its note-on's line, a note-on or
 // note-off line selected marks its note, and each event line shows its bar:beat:tick, all by
-// the native listing's line numbers.
+// the native listing's line numbers; the songs of a format 2 file one after another.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { scratch } from './support/environment.mjs';
-import { sample } from './support/midi_files.mjs';
+import { endOfTrack, header, midi, sample, track } from './support/midi_files.mjs';
 import { nativeListing } from './support/native.mjs';
 import { PageDriver } from './support/page_driver.mjs';
 
@@ -84,4 +84,29 @@ test('each event line shows its bar, beat and tick beside its number', async () 
   assert.equal(byLine.get(1), '');
   const second = lines.findIndex((line) => /^ +480 ch=0 -----/.test(line)) + 1;
   assert.equal(byLine.get(second), '1:2:000');
+});
+
+test('the songs of a format 2 file follow one another, each by its own tempo and bars', async () => {
+  // Division 96. Track 0 at 120 beats a minute: a note for 96 ticks (0.5 s), its end there;
+  // track 1 at 60: a note from tick 0, its end at tick 480, in its second bar.
+  const songs = midi(
+    header(2, { format: 2, division: 96 }),
+    track([0, 0xff, 0x51, 3, 0x07, 0xa1, 0x20, 0, 0x90, 60, 100, 96, 0x80, 60, 64,
+      ...endOfTrack]),
+    track([0, 0xff, 0x51, 3, 0x0f, 0x42, 0x40, 0, 0x90, 62, 100, 96, 0x80, 62, 64,
+      0x83, 0x00, 0xff, 0x2f, 0]),
+  );
+  const path = await driver.openFile(dir, 'songs.mid', songs);
+  const lines = nativeListing(path).toString('latin1').split('\n');
+  const bars = await driver.page.$$eval('#roll .bar', (all) =>
+    all.map((bar) => [bar.textContent, parseFloat(bar.style.left)]));
+  // 40 px a second: the second song starts 0.5 s in, its second bar 4 s later.
+  assert.deepEqual(bars, [['1', 0], ['1', 20], ['2', 180]]);
+  const left = await driver.page.$eval('#roll .note[data-line="' +
+    (lines.findIndex((line) => /nt_on k=x3e/.test(line)) + 1) + '"]',
+    (note) => parseFloat(note.style.left));
+  assert.equal(left, 20);
+  const off = lines.findIndex((line) => /n_off k=x3e/.test(line)) + 1;
+  await driver.page.click(`#line-${off}`);
+  assert.equal(await noteStatus(), `D 4 (62), ch=0, bar 1:1:000 (0:00.500), line ${off - 1}`);
 });

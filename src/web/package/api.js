@@ -140,12 +140,15 @@ export async function createApi(moduleFactory) {
     const inputs = [fileBytes(bytes), nameBytes(options.fileName)];
     const [status, listing] = collectOutput(expectedListingSize(inputs[0].length), () =>
       withInputs(inputs, (data, size, nameData, nameSize) =>
-        m._seqlist_list(data, size, nameData, nameSize, options.total ? 1 : 0),
+        m._seqlist_list(data, size, nameData, nameSize, options.total ? 1 : 0,
+          options.lineStarts ? 1 : 0),
       ),
     );
+    const lineStarts = options.lineStarts ? new Uint32Array(resultBytes().buffer) : undefined;
     let text;  // decoded when first asked for, which a caller of the bytes alone never pays
     return {
       bytes: listing,
+      lineStarts,
       get text() {
         text ??= decodeText(listing);
         return text;
@@ -229,7 +232,8 @@ export async function createApi(moduleFactory) {
     const channel = column(Uint8Array, count);
     const key = column(Uint8Array, count);
     const velocity = column(Uint8Array, count);
-    return { onLine, offLine, track, channel, key, velocity, start, end, bars };
+    const barNumbers = column(Uint32Array, barCount);
+    return { onLine, offLine, track, channel, key, velocity, start, end, bars, barNumbers };
   }
 
   function lineTimes(listing, options = {}) {

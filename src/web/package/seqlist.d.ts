@@ -7,6 +7,11 @@ export interface ListResult {
   text: string;
   /** seqlist's exit status: 0 complete, 1 after a fatal stop. */
   status: number;
+  /**
+   * With the option `lineStarts`, the offset in `bytes` of each line's first byte (the newline
+   * that ends the listing starts none).
+   */
+  lineStarts?: Uint32Array;
 }
 
 /**
@@ -16,7 +21,7 @@ export interface ListResult {
  */
 export function list(
   bytes: Uint8Array,
-  options?: { total?: boolean; fileName?: string | Uint8Array },
+  options?: { total?: boolean; fileName?: string | Uint8Array; lineStarts?: boolean },
 ): ListResult;
 
 /** A listing that seqbuild refuses: the line (from 1) and the message that seqbuild prints. */
@@ -119,12 +124,18 @@ export interface Notes {
   channel: Uint8Array;
   key: Uint8Array;
   velocity: Uint8Array;
-  /** In seconds from the song's start, by the tempo map. */
+  /**
+   * In seconds from the song's start, by the tempo map. The tracks of a format 2 file are songs
+   * of their own, each by its own tempo map, one after another: each starts where the one
+   * before it ends.
+   */
   start: Float64Array;
   /** In seconds; the end of its track for a note never released. */
   end: Float64Array;
   /** The start of each bar in seconds; empty with a SMPTE division. */
   bars: Float64Array;
+  /** The number of each bar in its song, from 1. */
+  barNumbers: Uint32Array;
 }
 
 /**
@@ -135,7 +146,8 @@ export function notes(listing: Uint8Array | string, options?: { keepLengths?: bo
 
 /**
  * Four numbers for each listing line: bar and beat (from 1), tick of the beat (from 0) and
- * seconds; NaN for a line that is no event, and bar and beat NaN with a SMPTE division.
+ * seconds, as notes() counts them (bar and beat in the line's song); NaN for a line that is no
+ * event, and bar and beat NaN with a SMPTE division.
  * Throws ListingError like build().
  */
 export function lineTimes(
@@ -146,14 +158,18 @@ export function lineTimes(
 /** A message to send: milliseconds from the start of playing, its bytes and its listing line. */
 export interface TimedMessage {
   ms: number;
-  /** A whole channel message with its status, or a whole exclusive message F0 ... F7. */
+  /**
+   * A whole channel message with its status, a whole exclusive message F0 ... F7, or the bytes
+   * of an escape packet (an F7 packet that continues no message) after its F7 and its length.
+   */
   bytes: Uint8Array;
   line: number;
 }
 
 /**
- * The channel and exclusive messages of the listing's file in the order to send them: by time,
- * then track, then file order; metas left out. From a line (from 1) after the start, the
+ * The channel and exclusive messages and escape packets of the listing's file in the order to
+ * send them: by time, then track, then file order, the songs of a format 2 file one after
+ * another; metas left out. From a line (from 1) after the start, the
  * programs, banks, controllers and exclusive messages in force there come first, at 0 ms, and
  * the rest is timed from that line's event. Throws ListingError like build().
  */

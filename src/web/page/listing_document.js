@@ -4,15 +4,16 @@
 // encoded bytes; the others keep their exact bytes, so writing the listing out changes nothing
 // but the lines edited.
 
-import { lineRange, lineStarts } from './line_index.js';
+import { lineRange } from './line_index.js';
 
 const NEWLINE = 0x0a;
 
 export class ListingDocument {
-  constructor(bytes, codec) {
+  // `starts`: where each line of `bytes` starts, as list() gives them.
+  constructor(bytes, codec, starts) {
     this.bytes = bytes;
     this.codec = codec;
-    this.starts = lineStarts(bytes);
+    this.starts = starts;
     // The id of the line at each position, or null while the lines stand as listed.
     this.order = null;
     this.nextId = this.starts.length;

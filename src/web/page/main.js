@@ -10,6 +10,7 @@ import { MidiOutputs } from './midi_output.js';
 import { PageSession } from './page_session.js';
 import { Playhead } from './playhead.js';
 import { RollPane } from './roll_pane.js';
+import { warmUp } from './warm_up.js';
 
 const element = (id) => document.getElementById(id);
 
@@ -19,6 +20,7 @@ const announce = (text) => {
 };
 
 const api = await loadApi();
+warmUp(api);
 const hex = new HexPane(element('hex'), element('hex-caption'), element('hex-note'));
 const findings = new FindingsPane(element('findings'), element('findings-heading'), {
   onPick: (index) => {

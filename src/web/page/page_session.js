@@ -113,8 +113,8 @@ export class PageSession {
   listingIn(total) {
     if (!this.listings.has(total)) {
       const { bytes, listedName } = this.file;
-      const listed = this.api.list(bytes, { total, fileName: listedName });
-      const document = new ListingDocument(listed.bytes, this.api);
+      const listed = this.api.list(bytes, { total, fileName: listedName, lineStarts: true });
+      const document = new ListingDocument(listed.bytes, this.api, listed.lineStarts);
       this.listings.set(total, {
         document,
         history: new EditHistory(document),

@@ -45,16 +45,15 @@ export class RollPane {
     this.times = times;
     this.marked = -1;
     this.status.textContent = '';
-    this.duration = notes && notes.end.length > 0 ? Math.max(largest(notes.end), 1) : 1;
-    this.longest = notes ? longestNote(notes) : 0;
+    const extent = notes && noteExtent(notes);
+    this.duration = extent ? Math.max(extent.end, 1) : 1;
+    this.longest = extent ? extent.longest : 0;
     this.layout();
-    if (notes) this.centreKeys(notes.key);
+    if (extent) this.centreKeys(extent);
   }
 
-  // Scrolls up or down to the middle of the keys played.
-  centreKeys(keys) {
-    let [low, high] = [127, 0];
-    for (const key of keys) [low, high] = [Math.min(low, key), Math.max(high, key)];
+  // Scrolls up or down to the middle of the keys played, from `low` to `high`.
+  centreKeys({ low, high }) {
     if (low > high) return;
     const middle = (this.keyTop(low) + this.keyTop(high)) / 2;
     this.viewport.scrollTop = Math.max(0, middle - this.viewport.clientHeight / 2);
@@ -177,7 +176,7 @@ export class RollPane {
       const mark = document.createElement('span');
       mark.className = 'bar';
       mark.style.left = `${bars[i] * this.pxPerSecond}px`;
-      mark.textContent = String(i + 1);
+      mark.textContent = String(this.notes.barNumbers[i]);
       marks.push(mark);
     }
     return marks;
@@ -217,14 +216,15 @@ function firstAtOrAfter(values, value) {
   return low;
 }
 
-function largest(values) {
-  let most = 0;
-  for (const value of values) most = Math.max(most, value);
-  return most;
-}
-
-function longestNote({ start, end }) {
-  let longest = 0;
-  for (let i = 0; i < start.length; ++i) longest = Math.max(longest, end[i] - start[i]);
-  return longest;
+// The latest end of the notes, the longest note and the lowest and highest key, in one pass
+// over the columns (of a million notes, maybe).
+function noteExtent({ start, end, key }) {
+  let [latest, longest, low, high] = [0, 0, 127, 0];
+  for (let i = 0; i < start.length; ++i) {
+    if (end[i] > latest) latest = end[i];
+    if (end[i] - start[i] > longest) longest = end[i] - start[i];
+    if (key[i] < low) low = key[i];
+    if (key[i] > high) high = key[i];
+  }
+  return { end: latest, longest, low, high };
 }

@@ -1,4 +1,4 @@
-// list() against `seqlist [/t] NAME`: the same bytes and exit status for every file.
+// list() against `seqlist [/t] NAME`: the same bytes, exit status and line starts for every file.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -11,11 +11,22 @@ function assertListsAsNative({ name, bytes }) {
   const fileName = writeScratch(name, bytes);
   for (const total of [false, true]) {
     const native = runNative('seqlist', total ? ['/t', fileName] : [fileName]);
-    const listed = seqlist.list(bytes, { total, fileName });
+    const listed = seqlist.list(bytes, { total, fileName, lineStarts: true });
     const what = `${name}${total ? ' /t' : ''}`;
     assertSameBytes(listed.bytes, native.stdout, what);
     assert.equal(listed.status, native.status, what);
+    assert.deepEqual(listed.lineStarts, lineStarts(native.stdout), what);
+    assert.equal(seqlist.list(bytes, { total, fileName }).lineStarts, undefined);
   }
+}
+
+// Where each line of `listing` starts: at 0 and after each newline but the last byte.
+function lineStarts(listing) {
+  const starts = listing.length > 0 ? [0] : [];
+  listing.forEach((byte, i) => {
+    if (byte === 0x0a && i + 1 < listing.length) starts.push(i + 1);
+  });
+  return Uint32Array.from(starts);
 }
 
 test('every bad file and the sample list as seqlist lists them', () => {

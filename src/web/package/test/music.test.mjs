@@ -99,3 +99,35 @@ test('from a later line, what is in force there comes first, then the song from 
   ]);
   assert.throws(() => seqlist.timedMessages('no listing\n'), seqlist.ListingError);
 });
+
+// Format 2, division 96: two songs of a track each, one after the other. Track 0 at 120 beats a
+// minute, 4/4: a note from tick 0 to 96 (0.5 s), its end there. Track 1 at 60, 3/4: a note from
+// tick 48 to 144, its end at tick 300, in its second bar.
+const songs = new Uint8Array([
+  0x4d, 0x54, 0x68, 0x64, 0, 0, 0, 6, 0, 2, 0, 2, 0, 96,
+  ...chunk([0, 0xff, 0x51, 3, 0x07, 0xa1, 0x20, 0, 0x90, 60, 100, 96, 0x80, 60, 64,
+    ...endOfTrack]),
+  ...chunk([0, 0xff, 0x51, 3, 0x0f, 0x42, 0x40, 0, 0xff, 0x58, 4, 3, 2, 24, 8,
+    48, 0x90, 62, 100, 96, 0x80, 62, 64, ...vlq(156), 0xff, 0x2f, 0]),
+]);
+
+test('each track of a format 2 file is a song by its own tempo map, played after the one before', () => {
+  const listing = listingOf(songs);
+  const lines = linesOf(listing);
+  const on62 = lineOf(lines, /nt_on k=x3e/);
+  const off62 = lineOf(lines, /n_off k=x3e/);
+  const notes = seqlist.notes(listing, { keepLengths: true });
+  assert.deepEqual(Array.from(notes.start), [0, 1]);
+  assert.deepEqual(Array.from(notes.end), [0.5, 2]);
+  assert.deepEqual(Array.from(notes.onLine), [lineOf(lines, /nt_on k=x3c/), on62]);
+  // Each song's bars from 1: the first song's one, then the second's two of 3 s.
+  assert.deepEqual(Array.from(notes.bars), [0, 0.5, 3.5]);
+  assert.deepEqual(Array.from(notes.barNumbers), [1, 1, 2]);
+  const times = seqlist.lineTimes(listing);
+  const at = (line) => Array.from(times.subarray(4 * (line - 1), 4 * line));
+  assert.deepEqual(at(on62), [1, 1, 48, 1]);
+  assert.deepEqual(at(off62), [1, 2, 48, 2]);
+  const sent = (options) => seqlist.timedMessages(listing, options).map((m) => [m.ms, hexOf(m)]);
+  assert.deepEqual(sent(), [[0, '903c64'], [500, '803c40'], [1000, '903e64'], [2000, '803e40']]);
+  assert.deepEqual(sent({ from: off62 }), [[0, '803e40']]);
+});
