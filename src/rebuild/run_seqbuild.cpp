@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rebuild/build_command.h"
+#include "rebuild/mapped_file_source.h"
 #include "rebuild/output_file.h"
 #include "rebuild/rebuild.h"
 #include "rebuild/standard_rebuild.h"
@@ -52,9 +53,9 @@ int rebuild_standard_into(const build_command& command, const run_streams& io, s
 // Rebuilds into `store`; returns the exit status.
 int rebuild_into(const build_command& command, const run_streams& io, std::FILE* listing,
                  writer::midi_store& store) {
-  file_source source(listing);
   try {
     if (command.standard) return rebuild_standard_into(command, io, listing, store);
+    mapped_file_source source(listing);
     rebuild_listing(source, store, rebuild_options{command.keep_lengths});
   } catch (const rebuild_error& error) {
     std::fprintf(io.err, "seqbuild:%ld: %s\n", error.line, error.message.c_str());
