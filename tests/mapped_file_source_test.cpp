@@ -114,8 +114,8 @@ TEST(MappedFileSource, GivesTheBytesFromTheStreamsPosition) {
   rebuild::mapped_file_source source(file);
   std::size_t n = 0;
   const std::uint8_t* in_place = source.bytes_in_place(n);
-#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
-  ASSERT_NE(in_place, nullptr);  // where files are mapped
+#ifdef SEQLIST_MAPS_FILES
+  ASSERT_NE(in_place, nullptr);
 #endif
   if (in_place != nullptr) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(in_place), n), text.substr(5));

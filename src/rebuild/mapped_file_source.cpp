@@ -3,20 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
-#define SEQLIST_MAPS_FILES 1
+#ifdef SEQLIST_MAPS_FILES
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace seqlist::rebuild {
-
-mapped_file_source::mapped_file_source(std::FILE* file) : stream_(file) {
-  map(file);
-}
-
-#ifdef SEQLIST_MAPS_FILES
 namespace {
 
 // Let go only in steps this large at least, so that few calls do it.
@@ -28,6 +20,10 @@ std::size_t page_size() {
 }
 
 }  // namespace
+
+mapped_file_source::mapped_file_source(std::FILE* file) : stream_(file) {
+  map(file);
+}
 
 void mapped_file_source::map(std::FILE* file) {
   struct stat status;
@@ -56,13 +52,6 @@ void mapped_file_source::done_before(const std::uint8_t* p) {
   madvise(kept_, pages, MADV_DONTNEED);
   kept_ += pages;
 }
-#else
-void mapped_file_source::map(std::FILE*) {}
-
-mapped_file_source::~mapped_file_source() = default;
-
-void mapped_file_source::done_before(const std::uint8_t*) {}
-#endif
 
 long mapped_file_source::read(std::uint8_t* dst, std::size_t n) {
   if (map_ == nullptr) return stream_.read(dst, n);
@@ -78,3 +67,4 @@ const std::uint8_t* mapped_file_source::bytes_in_place(std::size_t& n) {
 }
 
 }  // namespace seqlist::rebuild
+#endif

@@ -8,8 +8,13 @@
 
 #include "scan/byte_input.h"
 
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+#define SEQLIST_MAPS_FILES 1
+#endif
+
 namespace seqlist::rebuild {
 
+#ifdef SEQLIST_MAPS_FILES
 // The bytes of a stream from its position to its end: mapped when the stream is a regular
 // file that can be (and then given in place), else read from the stream. The stream's own
 // position stays where it was while the mapping is read. The pages already read are let go
@@ -36,5 +41,9 @@ class mapped_file_source final : public byte_source {
   const std::uint8_t* end_ = nullptr;
   std::uint8_t* kept_ = nullptr;  // the first page not yet let go
 };
+#else
+// Where files are not mapped, the stream is read as it stands.
+using mapped_file_source = file_source;
+#endif
 
 }  // namespace seqlist::rebuild
