@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -22,11 +23,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Starts seqbuild on `listing` (a FIFO) into `output`, with the signals' default actions.
+// Starts seqbuild on `listing` (a FIFO) into `output`, with the signals' default actions. The
+// address sanitizer, where the build has it, is told to leave SIGBUS to the program, as it
+// stands without it; other builds ignore the setting.
 pid_t start_seqbuild(const std::string& listing, const std::string& output) {
   pid_t pid = fork();
   if (pid == 0) {
     for (int signal_number : {SIGINT, SIGTERM, SIGBUS}) signal(signal_number, SIG_DFL);
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    std::string options = std::string(sanitizer ? sanitizer : "") + ":handle_sigbus=0";
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
     const char* argv[] = {seqbuild_binary().c_str(), listing.c_str(), output.c_str(), nullptr};
     execv(argv[0], const_cast<char* const*>(argv));
     _exit(127);
