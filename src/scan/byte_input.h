@@ -116,6 +116,10 @@ class window_cursor {
 
   bool has_byte() const { return pos_ < end_; }
   std::uint8_t take() { return *pos_++; }
+  // True when the window holds `n` bytes more, which take() may then take without has_byte().
+  // The window's end may stand before the position (a byte was read past a track's end), so
+  // the two are compared as signed.
+  bool holds(std::size_t n) const { return end_ - pos_ >= static_cast<std::ptrdiff_t>(n); }
 
   byte_input& input() { return in_; }
   void hand_over() { in_.pos_ = static_cast<std::size_t>(pos_ - in_.buffer_); }
