@@ -19,9 +19,12 @@ and peak resident memory, and the ratios of seqlist's time to midicsv's and to t
 memory: prints seqlist's peak resident memory for a small and a large input.
 
 rebuild: rebuilds the MIDI file from seqlist's LISTING with seqbuild, lengths computed and kept,
-and from midicsv's CSV of the same file with csvmidi (the peer), each into a regular file in
-OUT_DIR, and copies LISTING with cat to /dev/null (the floor), in RUNS rounds. Prints the same
-figures as speed, and the ratios of seqbuild's time to csvmidi's and to the floor's.
+and from midicsv's CSV of the same file with csvmidi (the peer), and copies LISTING with cat
+(the floor), in RUNS rounds, every output to /dev/null: the floor and the programs write to the
+same kind of target, and none of them replaces a file on disk, which on some disks costs more
+than the writing itself. seqbuild also rebuilds into a new regular file in OUT_DIR, removed
+(untimed) before each round, as a user's rebuild does. Prints the same figures as speed, and
+the ratios of seqbuild's time to csvmidi's and to the floor's.
 
 rebuild-memory: prints seqbuild's peak resident memory for a small and a large listing, each
 rebuilt into a regular file.
@@ -70,16 +73,19 @@ def run_once(argv, allowed=(0,)):
         return seconds, int(report.read().split()[-1])
 
 
-def measure_side_by_side(commands, runs, allowed=None):
+def measure_side_by_side(commands, runs, allowed=None, before_round=None):
     """Median seconds and largest peak resident KB of each command over `runs` rounds.
 
     Each round runs every command once, so that all of them meet the same state of the
     machine, whose speed drifts over seconds, and their ratios stay fair. `allowed` gives the
-    exit statuses each command may end with (default: 0 only).
+    exit statuses each command may end with (default: 0 only); `before_round`, when given, is
+    called, untimed, before each round.
     """
     allowed = allowed or [(0,)] * len(commands)
     results = [[] for _ in commands]
     for _ in range(runs):
+        if before_round:
+            before_round()
         for i, argv in enumerate(commands):
             results[i].append(run_once(argv, allowed[i]))
     return [(statistics.median(s for s, _ in r), max(kb for _, kb in r)) for r in results]
@@ -132,25 +138,31 @@ def memory(seqlist, small, large):
 def rebuild(runs, listing, csv, out_dir, seqbuild):
     listing_bytes = os.path.getsize(listing)
     csv_bytes = os.path.getsize(csv)
-    out = os.path.join(out_dir, "rebuilt.mid")
-    peer_out = os.path.join(out_dir, "csvmidi.mid")
+    new_file = os.path.join(out_dir, "rebuilt.mid")
     rows = [
-        ("seqbuild", [seqbuild, listing, out], listing_bytes),
-        ("seqbuild -k", [seqbuild, "--keep-lengths", listing, out], listing_bytes),
-        ("csvmidi", ["csvmidi", csv, peer_out], csv_bytes),
+        ("seqbuild", [seqbuild, listing, os.devnull], listing_bytes),
+        ("seqbuild -k", [seqbuild, "--keep-lengths", listing, os.devnull], listing_bytes),
+        ("seqbuild, new file", [seqbuild, listing, new_file], listing_bytes),
+        ("csvmidi", ["csvmidi", csv, os.devnull], csv_bytes),
         ("floor: cat listing", ["cat", listing], listing_bytes),
     ]
     print(f"{listing}: {listing_bytes / 1e6:.1f} MB listing, {csv_bytes / 1e6:.1f} MB CSV;"
-          f" median of {runs} rounds, MIDI files written to {out_dir}")
+          f" median of {runs} rounds, output to /dev/null but for the new file")
     print(f"  {'command':<20} {'median s':>9} {'in MB/s':>9} {'peak RSS KB':>12}")
     times = {}
-    figures = measure_side_by_side([argv for _, argv, _ in rows], runs)
+    figures = measure_side_by_side([argv for _, argv, _ in rows], runs,
+                                   before_round=lambda: remove_if_there(new_file))
     for (name, _, in_bytes), (seconds, peak_kb) in zip(rows, figures):
         times[name] = seconds
         print(f"  {name:<20} {seconds:9.3f} {in_bytes / 1e6 / seconds:9.1f} {peak_kb:12d}")
-    for name in ("seqbuild", "seqbuild -k"):
+    for name in ("seqbuild", "seqbuild -k", "seqbuild, new file"):
         print(f"  {name:<20} seqbuild/csvmidi = {times[name] / times['csvmidi']:.3f}"
               f"   seqbuild/floor = {times[name] / times['floor: cat listing']:.2f}")
+
+
+def remove_if_there(path):
+    if os.path.exists(path):
+        os.remove(path)
 
 
 def rebuild_memory(seqbuild, out_dir, small, large):

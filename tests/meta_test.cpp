@@ -168,5 +168,37 @@ TEST(Listing, MetaAndControlEventsAmongNotes) {
                 "---------- track 0 end\n");
 }
 
+// A meta event whose data lie wholly in the input's buffer is taken in one move; one read
+// as its bytes arrive one at a time is taken byte by byte. Both list alike: short and long
+// data, text with a zero inside, no data, data that the track's declared end or the end of the
+// input cuts short, and a short text after a long one, which finds the longer one's bytes
+// left in data_buf.
+TEST(ShowMeta, DataInTheBufferListAsDataReadByteByByte) {
+  bytes long_text(200, 'x');
+  bytes texts = concat({{0x00, 0xFF, 0x01, 200}, long_text, {0x00, 0xFF, 0x03, 0x02, 'a', 'b'}});
+  bytes all_lengths;
+  for (int length : {0, 1, 2, 127, 128, 255}) {
+    all_lengths.insert(all_lengths.end(), {0x00, 0xFF, 0x7F, static_cast<std::uint8_t>(length)});
+    for (int i = 0; i < length; ++i) all_lengths.push_back(static_cast<std::uint8_t>(i * 37));
+  }
+  const bytes files[] = {
+      midi_file({{0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xFF, 0x01, 0x04, 'a', 0x00, 'b',
+                  'c', 0x00, 0xFF, 0x2F, 0x00}}),
+      midi_file({texts}),
+      midi_file({all_lengths}),
+      concat({header_chunk(2), track_claiming(8, {0x00, 0xFF, 0x05, 0x08, 'l', 'y', 'r', 'i'}),
+              track_chunk({0x00, 0xFF, 0x06, 0x03, 'e', 'n', 'd'})}),
+      concat({header_chunk(1), track_claiming(100, {0x00, 0xFF, 0x01, 0x0A, 'c', 'u', 't'})}),
+  };
+  for (const bytes& file : files) {
+    for (int total_mode : {0, 1}) {
+      listing whole = list_bytes(file, total_mode);
+      listing one_by_one = list_bytes_in_steps(file, 1, total_mode);
+      EXPECT_EQ(whole.status, one_by_one.status);
+      EXPECT_EQ(whole.text, one_by_one.text);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace seqlist::testing

@@ -1,5 +1,6 @@
-// A rebuild stopped by SIGINT or SIGTERM halfway through its listing leaves no temporary file
-// beside its output, and no output: the process ends by the signal, as it would have.
+// A rebuild stopped by SIGINT, SIGTERM or SIGBUS (which a listing file shortened while it is
+// read in place raises) halfway through its listing leaves no temporary file beside its output,
+// and no output: the process ends by the signal, as it would have.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -21,11 +23,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Starts seqbuild on `listing` (a FIFO) into `output`, with the signals' default actions.
+// Starts seqbuild on `listing` (a FIFO) into `output`, with the signals' default actions. The
+// address sanitizer, where the build has it, is told to leave SIGBUS to the program, as it
+// stands without it; other builds ignore the setting.
 pid_t start_seqbuild(const std::string& listing, const std::string& output) {
   pid_t pid = fork();
   if (pid == 0) {
-    for (int signal_number : {SIGINT, SIGTERM}) signal(signal_number, SIG_DFL);
+    for (int signal_number : {SIGINT, SIGTERM, SIGBUS}) signal(signal_number, SIG_DFL);
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    std::string options = std::string(sanitizer ? sanitizer : "") + ":handle_sigbus=0";
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
     const char* argv[] = {seqbuild_binary().c_str(), listing.c_str(), output.c_str(), nullptr};
     execv(argv[0], const_cast<char* const*>(argv));
     _exit(127);
@@ -53,7 +60,7 @@ TEST(SeqbuildSignal, StopLeavesNoTemporaryFile) {
   SEQLIST_SKIP_ON_WASM("the WebAssembly build starts no process and takes no signal");
   const std::string listing =
       read_file(std::string(SEQLIST_SOURCE_DIR) + "/samples/sample.lst").substr(0, 400);
-  for (int signal_number : {SIGINT, SIGTERM}) {
+  for (int signal_number : {SIGINT, SIGTERM, SIGBUS}) {
     std::string folder = scratch_dir() + "/stopped-" + std::to_string(signal_number);
     fs::create_directories(folder);
     std::string fifo = folder + "/listing";

@@ -146,5 +146,32 @@ TEST(Sysex, LengthRunningPastTheEndOfATrackBeforeAnother) {
   EXPECT_EQ(result.status, 0);
 }
 
+// An exclusive message that lies wholly in the input's buffer is taken and written in one go;
+// one read as its bytes arrive one at a time is taken byte by byte. Both list alike, with the
+// maker decoders' lines: messages of several makers, F7 packets, lengths up to 255, a short
+// message after a long one (which finds the longer one's bytes left in data_buf), and messages
+// that the track's declared end or the end of the input cuts short.
+TEST(Sysex, MessagesInTheBufferListAsMessagesReadByteByByte) {
+  bytes long_message(255, 0x11);
+  long_message.back() = 0xF7;
+  const bytes makers = concat({gs_reset,
+                               {0x00, 0xF0, 0x08, 0x43, 0x10, 0x4C, 0x00, 0x00, 0x7E, 0x00, 0xF7},
+                               {0x00, 0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7},
+                               {0x00, 0xF7, 0x01, 0xF7, 0x00, 0xF7, 0x02, 0xFF, 0x00},
+                               {0x00, 0xF0, 0x00}});
+  const bytes files[] = {
+      midi_file({makers}),
+      midi_file({concat({{0x00, 0xF0, 0xFF}, long_message, gs_reset})}),
+      midi_file({{0x00, 0xF0, 0x05, 0x41, 0x10}, {0x00, 0xFA}}),
+      file_ending_inside_track(concat({gs_reset, {0x00, 0xF0, 0x0A, 0x41, 0x10, 0x42}})),
+  };
+  for (const bytes& file : files) {
+    listing whole = list_bytes(file);
+    listing one_by_one = list_bytes_in_steps(file, 1);
+    EXPECT_EQ(whole.status, one_by_one.status);
+    EXPECT_EQ(whole.text, one_by_one.text);
+  }
+}
+
 }  // namespace
 }  // namespace seqlist::testing

@@ -3,41 +3,10 @@
 // length there, lists exactly as when the input arrives one byte at a time.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "scan/byte_input.h"
-#include "scan/listing.h"
-#include "scan/output_sink.h"
 #include "support/midi_bytes.h"
 
 namespace seqlist::testing {
 namespace {
-
-// Delivers its bytes at most `step` at a time.
-class stepping_source final : public byte_source {
- public:
-  stepping_source(const bytes& data, std::size_t step) : data_(data), step_(step) {}
-  long read(std::uint8_t* dst, std::size_t n) override {
-    std::size_t got = std::min({n, step_, data_.size() - pos_});
-    std::copy_n(data_.begin() + static_cast<long>(pos_), got, dst);
-    pos_ += got;
-    return static_cast<long>(got);
-  }
-
- private:
-  const bytes& data_;
-  std::size_t step_;
-  std::size_t pos_ = 0;
-};
-
-listing list_in_steps(const bytes& file, std::size_t step) {
-  stepping_source source(file, step);
-  byte_input in(source);
-  string_writer writer;
-  output_sink sink(writer);
-  int status = list_file(in, sink, 0);
-  return {writer.text, status};
-}
 
 // Events of exactly `length` bytes (at least 3): active sensing events, after a program change
 // where the length is odd.
@@ -63,8 +32,8 @@ TEST(TrackReader, TrackEndsNearBlockBoundariesCountAsOneByteAtATime) {
     };
     ASSERT_EQ(events_of_length(length).size(), length);
     for (const bytes& file : files) {
-      listing whole_blocks = list_in_steps(file, file.size());
-      listing one_by_one = list_in_steps(file, 1);
+      listing whole_blocks = list_bytes_in_steps(file, file.size());
+      listing one_by_one = list_bytes_in_steps(file, 1);
       EXPECT_EQ(whole_blocks.status, one_by_one.status) << length;
       EXPECT_TRUE(whole_blocks.text == one_by_one.text) << "track length " << length;
     }

@@ -12,6 +12,12 @@ namespace {
 // Returns the last byte read, the length byte itself when there are no data.
 byte_value read_meta_data(byte_value length, byte_input& in, output_cursor& line) {
   window_cursor window(in);
+  if (length > 0 && window.holds(static_cast<std::size_t>(length))) {
+    // Data that lie wholly in the window, as most do, taken with no test of it byte by byte.
+    for (int i = 0; i < length; ++i) scan.data_buf[static_cast<std::size_t>(i)] = window.take();
+    scan.data_buf[static_cast<std::size_t>(length)] = 0;
+    return scan.data_buf[static_cast<std::size_t>(length - 1)];
+  }
   byte_value last = length;
   for (int i = 0; i < length; ++i) {
     last = read_track_byte(window, line);
@@ -47,7 +53,11 @@ void print_text(output_cursor& line, std::size_t count) {
 }
 
 void print_bytes(output_cursor& line, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) line.spaced_hex(scan.data_buf[i]);
+  if (!line.make_room(3 * count + 1)) {
+    for (std::size_t i = 0; i < count; ++i) line.spaced_hex(scan.data_buf[i]);
+    return;
+  }
+  for (std::size_t i = 0; i < count; ++i) line.spaced_hex_unchecked(scan.data_buf[i]);
 }
 
 // Every meta type label has eight characters.

@@ -34,6 +34,17 @@ byte_value show_message_bytes(byte_value length, byte_input& in) {
   line.text(" l=");
   line.dec(length);
   window_cursor window(in);
+  auto size = static_cast<std::size_t>(length);
+  if (length > 0 && size <= data_buf_size && window.holds(size) && line.make_room(3 * size + 1)) {
+    // A message that lies wholly in the window, as most do, taken and written with no test
+    // of the window or of the room byte by byte.
+    for (std::size_t i = 0; i < size; ++i) {
+      std::uint8_t byte = window.take();
+      line.spaced_hex_unchecked(byte);
+      scan.data_buf[i] = byte;
+    }
+    return scan.data_buf[size - 1];
+  }
   byte_value last = length;
   for (int i = 0; i < length; ++i) {
     last = read_track_byte(window, line);

@@ -9,8 +9,9 @@
 namespace seqlist::rebuild {
 namespace {
 
-// Large against the lookahead, so that what is kept in view when the buffer is refilled is
-// moved seldom.
+// The buffer, or the view over bytes in place: this many bytes from the read position. Large
+// against the lookahead, so that what is kept in view when the buffer is refilled is moved
+// seldom.
 constexpr std::size_t capacity = 16 * listing_input::lookahead;
 
 // The first of the listing's fixed opening lines ("standard MIDI file", or "RIFF format" for a
@@ -31,23 +32,49 @@ std::size_t first_opening_line(std::string_view text) {
   return first;
 }
 
+// The listing has CR LF line ends when its opening line, in the first stretch of its bytes,
+// has them; the file-name line before it holds a name, which may end in anything.
+bool has_crlf_line_ends(std::string_view text) {
+  std::size_t at = first_opening_line(text);
+  if (at == std::string_view::npos) return false;
+  std::size_t line_end = text.find('\n', at);
+  return line_end != std::string_view::npos && line_end > at && text[line_end - 1] == '\r';
+}
+
 }  // namespace
 
-listing_input::listing_input(byte_source& source) : source_(source), buffer_(new char[capacity]) {
+listing_input::listing_input(byte_source& source) : source_(source) {
+  if (view_in_place()) return;
+  buffer_.reset(new char[capacity]);
   pos_ = end_ = raw_end_ = buffer_.get();
   read_raw();
   detect_line_ends();
   translate();
 }
 
-// The listing has CR LF line ends when its opening line has them; the file-name line before it
-// holds a name, which may end in anything.
+// Views the source's bytes where they lie, when they do and have no CR LF line ends to turn
+// into newlines; false otherwise, with nothing taken from the source.
+bool listing_input::view_in_place() {
+  std::size_t size = 0;
+  const auto* bytes = reinterpret_cast<const char*>(source_.bytes_in_place(size));
+  if (bytes == nullptr || has_crlf_line_ends(std::string_view(bytes, std::min(size, capacity)))) {
+    return false;
+  }
+  pos_ = bytes;
+  in_place_end_ = bytes + size;
+  source_done_ = true;
+  move_view_in_place();
+  return true;
+}
+
+// The view over bytes in place, from the read position on, as long as the buffer would hold.
+void listing_input::move_view_in_place() {
+  end_ = pos_ + std::min(capacity, static_cast<std::size_t>(in_place_end_ - pos_));
+  at_end_ = end_ == in_place_end_;
+}
+
 void listing_input::detect_line_ends() {
-  std::string_view text(end_, static_cast<std::size_t>(raw_end_ - end_));
-  std::size_t at = first_opening_line(text);
-  if (at == std::string_view::npos) return;
-  std::size_t line_end = text.find('\n', at);
-  crlf_ = line_end != std::string_view::npos && line_end > at && text[line_end - 1] == '\r';
+  crlf_ = has_crlf_line_ends(std::string_view(end_, static_cast<std::size_t>(raw_end_ - end_)));
 }
 
 // Reads from the source until the buffer is full or the source has ended.
@@ -70,8 +97,8 @@ void listing_input::translate() {
   if (!crlf_) {
     end_ = raw_end_;
   } else {
-    const char* r = end_;
-    char* w = end_;
+    char* w = buffer_.get() + (end_ - buffer_.get());
+    const char* r = w;
     while (r < raw_end_) {
       if (*r == '\r' && r + 1 == raw_end_ && !source_done_) break;
       if (*r == '\r' && r + 1 < raw_end_ && r[1] == '\n') ++r;
@@ -86,13 +113,17 @@ void listing_input::translate() {
 }
 
 void listing_input::refill() {
+  if (buffer_ == nullptr) {
+    source_.done_before(reinterpret_cast<const std::uint8_t*>(pos_));
+    return move_view_in_place();
+  }
   char* base = buffer_.get();
   std::size_t in_view = static_cast<std::size_t>(end_ - pos_);
   std::size_t raw = static_cast<std::size_t>(raw_end_ - end_);
   std::memmove(base, pos_, in_view + raw);
   pos_ = base;
   end_ = base + in_view;
-  raw_end_ = end_ + raw;
+  raw_end_ = base + in_view + raw;
   read_raw();
   translate();
 }

@@ -1,6 +1,8 @@
-// The listing as seqbuild reads it: its bytes in one buffer that always holds a stretch far
-// longer than any listing line ahead of the read position, with CR LF line ends turned back
-// into the newlines they stand for when the listing has them.
+// The listing as seqbuild reads it: a view of its bytes that always holds a stretch far longer
+// than any listing line ahead of the read position. The view lies in a buffer that the bytes
+// are read into, with CR LF line ends turned back into the newlines they stand for when the
+// listing has them; or, for a source whose bytes lie in memory already (a mapped file) with
+// newlines alone, over those bytes where they lie, which are then never copied.
 #pragma once
 
 #include <cstddef>
@@ -49,16 +51,19 @@ class listing_input {
   void read_raw();
   void detect_line_ends();
   void translate();
+  bool view_in_place();
+  void move_view_in_place();
 
   byte_source& source_;
   // The bytes in view, then bytes read but not yet translated (at most a CR that may begin a
   // line end split between two reads). Left uninitialised, since only bytes read into it are
-  // ever read from it.
+  // ever read from it. Null when the view lies over the source's bytes in place.
   std::unique_ptr<char[]> buffer_;
   const char* pos_;
-  char* end_;
+  const char* end_;
   char* raw_end_;
-  long lines_before_ = 0;  // newlines before the read position
+  const char* in_place_end_ = nullptr;  // the end of the source's bytes read in place
+  long lines_before_ = 0;               // newlines before the read position
   bool source_done_ = false;
   bool at_end_ = false;
   bool crlf_ = false;

@@ -1,5 +1,6 @@
 #include "rebuild/plain_channel_line.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -23,6 +24,11 @@ constexpr int fixed_length = 33;
 // The most bytes one line writes: those of a meta or exclusive line, more than the delta time
 // of five bytes, the status and the two data bytes of a channel line.
 constexpr std::size_t most_bytes = most_system_line_bytes;
+
+// How far ahead of the line read the listing's bytes are asked into the cache: a listing
+// mapped into memory is read where it lies, straight from memory, whose next page the
+// processor would otherwise not fetch before the first read of it.
+constexpr std::ptrdiff_t prefetch_distance = 2048;
 
 // The kinds of channel message, by status / 16 - 8.
 enum channel_kind : int { note_off, note_on, key_pressure, control, program, pressure, bend };
@@ -255,6 +261,7 @@ bool build_run(build_context& ctx) {
       ctx.watch.probe->mark(ctx.out.position(), ctx.in.line() + lines);
     }
     if (__builtin_expect(bytes <= last_room, 1)) {
+      __builtin_prefetch(line + std::min(prefetch_distance, end - line - 1));
       const char* next = build_line<total_mode>(ctx, s, bytes, line, end);
       if (next == nullptr) break;
       line = next;

@@ -27,7 +27,9 @@ constexpr int slot_count = 256;
 std::atomic<char*> slots[slot_count];
 static_assert(std::atomic<char*>::is_always_lock_free, "the handler needs lock-free slots");
 
-const int stopping_signals[] = {SIGINT, SIGTERM, SIGHUP};
+// SIGBUS too: seqbuild reads a listing file mapped into memory, and a read past its end, when
+// another program shortens the file meanwhile, raises it.
+const int stopping_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGBUS};
 
 // Removes every registered file, then stops the process as the signal would have: the action
 // was reset to the default on entry, and the signal, blocked until the handler returns, is then

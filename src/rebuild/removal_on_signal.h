@@ -1,5 +1,5 @@
-// Temporary files removed when a signal stops the process (SIGINT, SIGTERM, SIGHUP), so that a
-// rebuild or a repair stopped halfway leaves none behind. A signal whose action was to be
+// Temporary files removed when a signal stops the process (SIGINT, SIGTERM, SIGHUP, SIGBUS), so
+// that a rebuild or a repair stopped halfway leaves none behind. A signal whose action was to be
 // ignored stays ignored. On Windows, where no such signal stops a console program, nothing is
 // registered.
 #pragma once

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "rebuild/build_command.h"
+#include "rebuild/mapped_file_source.h"
 #include "rebuild/output_file.h"
 #include "rebuild/rebuild.h"
 #include "rebuild/standard_rebuild.h"
 #include "rebuild/stream_passes.h"
+#include "writer/block_store.h"
 
 namespace seqlist::rebuild {
 namespace {
@@ -52,9 +54,9 @@ int rebuild_standard_into(const build_command& command, const run_streams& io, s
 // Rebuilds into `store`; returns the exit status.
 int rebuild_into(const build_command& command, const run_streams& io, std::FILE* listing,
                  writer::midi_store& store) {
-  file_source source(listing);
   try {
     if (command.standard) return rebuild_standard_into(command, io, listing, store);
+    mapped_file_source source(listing);
     rebuild_listing(source, store, rebuild_options{command.keep_lengths});
   } catch (const rebuild_error& error) {
     std::fprintf(io.err, "seqbuild:%ld: %s\n", error.line, error.message.c_str());
@@ -67,9 +69,8 @@ int rebuild_into(const build_command& command, const run_streams& io, std::FILE*
 }
 
 // Writes the whole file to a stream that cannot seek back; false on failure.
-bool write_all(const writer::memory_store& store, std::FILE* out) {
-  return std::fwrite(store.bytes.data(), 1, store.bytes.size(), out) == store.bytes.size() &&
-         std::fflush(out) == 0;
+bool write_all(const writer::block_store& store, std::FILE* out) {
+  return store.write_to(out) && std::fflush(out) == 0;
 }
 
 int rebuild_to_stdout(const build_command& command, const run_streams& io, std::FILE* listing) {
@@ -77,7 +78,7 @@ int rebuild_to_stdout(const build_command& command, const run_streams& io, std::
     std::fprintf(io.err, "seqbuild: will not write a MIDI file to a terminal\n");
     return 2;
   }
-  writer::memory_store store;
+  writer::block_store store;
   int status = rebuild_into(command, io, listing, store);
   if (status != 0) return status;
   set_binary(io.out);
@@ -87,7 +88,7 @@ int rebuild_to_stdout(const build_command& command, const run_streams& io, std::
 // A device or a pipe is opened and written once the whole file is ready, never replaced.
 int rebuild_to_special_file(const build_command& command, const run_streams& io,
                             std::FILE* listing) {
-  writer::memory_store store;
+  writer::block_store store;
   int status = rebuild_into(command, io, listing, store);
   if (status != 0) return status;
   std::FILE* out = std::fopen(command.output.c_str(), "wb");

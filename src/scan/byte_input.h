@@ -13,6 +13,16 @@ class byte_source {
  public:
   virtual ~byte_source() = default;
   virtual long read(std::uint8_t* dst, std::size_t n) = 0;
+  // All the bytes from the read position to the end, where they lie in memory at once (a file
+  // mapped into memory), so that a reader may read them where they lie instead of copying them
+  // through read(); null otherwise. `n` gets their count.
+  virtual const std::uint8_t* bytes_in_place(std::size_t& n) {
+    n = 0;
+    return nullptr;
+  }
+  // Tells a source whose bytes are read in place that those before `p` will not be read again,
+  // so that it may let their memory go.
+  virtual void done_before(const std::uint8_t* p) { (void)p; }
 };
 
 // A source over a C stream opened for reading as raw bytes.
@@ -106,6 +116,10 @@ class window_cursor {
 
   bool has_byte() const { return pos_ < end_; }
   std::uint8_t take() { return *pos_++; }
+  // True when the window holds `n` bytes more, which take() may then take without has_byte().
+  // The window's end may stand before the position (a byte was read past a track's end), so
+  // the two are compared as signed.
+  bool holds(std::size_t n) const { return end_ - pos_ >= static_cast<std::ptrdiff_t>(n); }
 
   byte_input& input() { return in_; }
   void hand_over() { in_.pos_ = static_cast<std::size_t>(pos_ - in_.buffer_); }

@@ -210,6 +210,19 @@ class basic_cursor {
     room_for(wide_room(width));
     pos_ = put_hex(pos_, pattern, width);
   }
+  // Makes room for `n` bytes of fields, which the cursor may then write with the _unchecked
+  // calls; false, with nothing done, when `n` is more than half the buffer.
+  bool make_room(std::size_t n) {
+    static_assert(check == room_check::every_field, "a line cursor makes room for lines only");
+    if (n > output_sink::capacity / 2) return false;
+    room_for(n);
+    return true;
+  }
+  // spaced_hex of a byte, where room was made for it (and the one byte its copy writes past).
+  void spaced_hex_unchecked(std::uint8_t value) {
+    std::memcpy(pos_, number_text.spaced_hex_pair[value], 4);
+    pos_ += 3;
+  }
   // " %2x": a blank, then hex(value, 2).
   void spaced_hex(int value) {
     unsigned pattern = static_cast<std::uint16_t>(value);

@@ -240,7 +240,9 @@ void list_track(byte_input& in, int total_mode) {
 
 }  // namespace
 
-void walk_tracks(byte_input& in, int total_mode) {
+// Its start on a 64-byte line, so that where its hot loop stands, which moved its time by some
+// 4 % as the code placed before it changed, no longer depends on that code.
+[[gnu::aligned(64)]] void walk_tracks(byte_input& in, int total_mode) {
   scan.track_no = 0;
   for (;;) {
     try {

@@ -1,5 +1,7 @@
 #include "support/midi_bytes.h"
 
+#include <algorithm>
+
 #include "scan/byte_input.h"
 #include "scan/listing.h"
 #include "scan/output_sink.h"
@@ -36,13 +38,43 @@ bytes midi_file(const std::vector<bytes>& tracks) {
   return concat(parts);
 }
 
-listing list_bytes(const bytes& file, int total_mode) {
-  memory_source source(file.data(), file.size());
+namespace {
+
+// Delivers its bytes at most `step` at a time.
+class stepping_source final : public byte_source {
+ public:
+  stepping_source(const bytes& data, std::size_t step) : data_(data), step_(step) {}
+  long read(std::uint8_t* dst, std::size_t n) override {
+    std::size_t got = std::min({n, step_, data_.size() - pos_});
+    std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(pos_), got, dst);
+    pos_ += got;
+    return static_cast<long>(got);
+  }
+
+ private:
+  const bytes& data_;
+  std::size_t step_;
+  std::size_t pos_ = 0;
+};
+
+listing list_from(byte_source& source, int total_mode) {
   byte_input in(source);
   string_writer writer;
   output_sink sink(writer);
   int status = list_file(in, sink, total_mode);
   return {writer.text, status};
+}
+
+}  // namespace
+
+listing list_bytes(const bytes& file, int total_mode) {
+  memory_source source(file.data(), file.size());
+  return list_from(source, total_mode);
+}
+
+listing list_bytes_in_steps(const bytes& file, std::size_t step, int total_mode) {
+  stepping_source source(file, step);
+  return list_from(source, total_mode);
 }
 
 std::string header_listing(int track_count, int total_mode) {

@@ -1,6 +1,7 @@
 // Builds Standard MIDI Files from bytes and lists them in process, for the tests.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ struct listing {
 
 // Lists `file` in process, as the command would after its "filename=" line.
 listing list_bytes(const bytes& file, int total_mode = 0);
+// The same, with the input arriving at most `step` bytes at a time: with a step of 1 the input
+// never holds more than one byte ahead, so that every event is read through the byte-by-byte
+// way rather than the ways taken when an event lies wholly in the input's buffer.
+listing list_bytes_in_steps(const bytes& file, std::size_t step, int total_mode = 0);
 
 // The listing lines of `events` as the only track of a one-track file: everything after the
 // chunk line up to, not including, the track-end line printed when the file ends.
