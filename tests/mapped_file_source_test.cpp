@@ -55,16 +55,10 @@ rebuilt rebuild_mapped(const std::string& name, long skip, bool keep_lengths) {
   EXPECT_NE(file, nullptr);
   std::setvbuf(file, nullptr, _IONBF, 0);
   std::fseek(file, skip, SEEK_SET);
-  rebuild::mapped_file_source source(file);
-  writer::memory_store store;
   rebuilt result;
-  try {
-    rebuild::rebuild_listing(source, store, rebuild::rebuild_options{keep_lengths});
-    result.ok = true;
-    result.file = std::move(store.bytes);
-  } catch (const rebuild::rebuild_error& error) {
-    result.line = error.line;
-    result.message = error.message;
+  {
+    rebuild::mapped_file_source source(file);
+    result = rebuild_from(source, keep_lengths);
   }
   std::fclose(file);
   return result;

@@ -5,8 +5,7 @@
 
 namespace seqlist::testing {
 
-rebuilt rebuild_listing(const std::string& listing, bool keep_lengths) {
-  memory_source source(reinterpret_cast<const std::uint8_t*>(listing.data()), listing.size());
+rebuilt rebuild_from(byte_source& source, bool keep_lengths) {
   writer::memory_store store;
   rebuilt result;
   try {
@@ -18,6 +17,11 @@ rebuilt rebuild_listing(const std::string& listing, bool keep_lengths) {
     result.message = error.message;
   }
   return result;
+}
+
+rebuilt rebuild_listing(const std::string& listing, bool keep_lengths) {
+  memory_source source(reinterpret_cast<const std::uint8_t*>(listing.data()), listing.size());
+  return rebuild_from(source, keep_lengths);
 }
 
 round_trip list_rebuild_list(const bytes& file, int total_mode, bool keep_lengths) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "scan/byte_input.h"
 #include "support/midi_bytes.h"
 
 namespace seqlist::testing {
@@ -14,6 +15,8 @@ struct rebuilt {
   std::string message;  // what was wrong there
 };
 
+// Rebuilds the listing that `source` gives, or says where and why it cannot.
+rebuilt rebuild_from(byte_source& source, bool keep_lengths);
 rebuilt rebuild_listing(const std::string& listing, bool keep_lengths);
 
 // Lists `file`, rebuilds it from its listing and lists the result: what a rebuild must keep.
