@@ -2,9 +2,12 @@
 // the music, and the repair, which leaves the music as it is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <mutex>
 #include <string>
 
+#include "check/check_file.h"
 #include "support/run_seqcheck.h"
 
 namespace seqlist::testing {
@@ -63,6 +66,35 @@ TEST(CheckMusic, TargetAddsTheModulesFaults) {
   command_result unknown = run_seqcheck({"--target", "sc-99", "piano.mid"});
   EXPECT_EQ(unknown.status, 2);
   EXPECT_EQ(unknown.err.rfind("seqcheck: unknown module sc-99; known: gm, sc-55,", 0), 0u);
+}
+
+// Once the findings kept are all there, the listing that places them on their lines runs beside
+// the rest of the music: a few kept of many overlapping and stuck notes stand on the lines they
+// have when all are kept and placed at the end.
+TEST(CheckMusic, FindingsPlacedBesideTheMusicStandOnTheirLines) {
+  bytes notes{0x00, 0x90, 0x3C, 0x40};
+  for (int i = 0; i < 30; ++i) notes.insert(notes.end(), {0x10, 0x3C, 0x40});
+  notes.insert(notes.end(), {0x00, 0xFF, 0x2F, 0x00});
+  bytes file = midi_file({notes});
+  check::check_options options;
+  options.music.music = true;
+  std::mutex listing_lock;
+  check::file_report all =
+      check::check_bytes(file.data(), file.size(), "n.mid", options, listing_lock);
+  ASSERT_EQ(all.findings.size(), 61u);  // 30 overlapping, 31 stuck
+  options.kept = 5;
+  check::file_report few =
+      check::check_bytes(file.data(), file.size(), "n.mid", options, listing_lock);
+  ASSERT_EQ(few.findings.size(), 5u);
+  EXPECT_EQ(few.not_kept, 56);
+  for (const check::located_finding& f : few.findings) {
+    auto same = std::find_if(all.findings.begin(), all.findings.end(), [&](const auto& a) {
+      return a.found.offset == f.found.offset && a.found.message == f.found.message;
+    });
+    ASSERT_NE(same, all.findings.end()) << f.found.message;
+    EXPECT_EQ(f.line, same->line) << f.found.message;
+    EXPECT_GT(f.line, 10) << f.found.message;
+  }
 }
 
 TEST(CheckMusic, TheRepairLeavesTheMusic) {

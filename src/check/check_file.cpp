@@ -9,6 +9,7 @@
 
 #include "check/file_list.h"
 #include "check/finding_tally.h"
+#include "check/line_placing.h"
 #include "check/listing_lines.h"
 #include "check/music_reading.h"
 #include "check/problem_text.h"
@@ -94,9 +95,21 @@ void check_held_bytes(const std::uint8_t* data, std::size_t size, const std::str
     report.problem = name + ": " + file.unreadable();
     return;
   }
-  read_file_music(file, options, tally, report);
+  line_placing lines([&] {
+    if (report.has_findings()) place_on_lines(data, size, name, report, listing_lock);
+  });
+  file_music music(file, options, tally, report);
+  // Once the tally keeps no more findings, the listing that places them runs beside the music.
+  if (tally.full()) {
+    lines.start();
+  } else {
+    tally.when_full([&lines] { lines.start(); });
+  }
+  music.read(report);
+  tally.when_full(nullptr);
+  lines.finish();
+  music.place(report);
   if (!report.has_findings()) return;
-  place_on_lines(data, size, name, report, listing_lock);
   // The music's findings alone call for no repair: it leaves the music as it is.
   if (repair_to.empty() || !report.has_departures()) return;
   report.repair_problem = write_repair(file, repair_to, listing_lock, report.kept);

@@ -1,5 +1,7 @@
 #include "check/finding_tally.h"
 
+#include <utility>
+
 namespace seqlist::check {
 
 void finding_tally::add(located_finding found) {
@@ -7,11 +9,12 @@ void finding_tally::add(located_finding found) {
   if (!error && options_.errors_only) return;  // left out, counts included
   ++(error ? report_.errors : report_.warnings);
   ++report_.kinds[static_cast<std::size_t>(found.kind)];
-  if (report_.findings.size() < options_.kept) {
-    report_.findings.push_back(std::move(found));
-  } else {
+  if (full()) {
     ++report_.not_kept;
+    return;
   }
+  report_.findings.push_back(std::move(found));
+  if (full() && when_full_) std::exchange(when_full_, nullptr)();
 }
 
 void strict_tally::add(strict::finding found) {

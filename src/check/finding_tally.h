@@ -2,6 +2,9 @@
 // ones kept, every one counted by kind and severity.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "check/check_file.h"
 #include "music/music_finding.h"
 #include "strict/finding.h"
@@ -13,10 +16,15 @@ class finding_tally {
   finding_tally(const check_options& options, file_report& report)
       : options_(options), report_(report) {}
   void add(located_finding found);
+  // Whether no later finding is kept: the kept ones are all there.
+  bool full() const { return report_.findings.size() >= options_.kept; }
+  // Calls `call` once, when the tally becomes full.
+  void when_full(std::function<void()> call) { when_full_ = std::move(call); }
 
  private:
   const check_options& options_;
   file_report& report_;
+  std::function<void()> when_full_;
 };
 
 // The strict reader's findings into a tally.

@@ -48,16 +48,27 @@ std::optional<music::lasting_bytes> read_ahead(const strict::file_reading& file)
 
 }  // namespace
 
-void read_file_music(const strict::file_reading& file, const check_options& options,
-                     finding_tally& tally, file_report& report) {
-  if (!music_wanted(options, report)) return;
-  std::size_t track_count = file.tracks().size();
-  music_tally findings(tally);
-  music::music_analysis music(file.header().format, file.header().division, track_count,
-                              options.music, findings);
-  music::read_music(file, track_count, music, read_ahead(file));
-  report.music = music.facts();
-  for (located_finding& f : report.findings) f.place = place_of(f, music, track_count);
+file_music::file_music(const strict::file_reading& file, const check_options& options,
+                       finding_tally& tally, const file_report& report)
+    : file_(file), options_(options), findings_(tally), wanted_(music_wanted(options, report)) {}
+
+file_music::~file_music() = default;
+
+void file_music::read(file_report& report) {
+  if (!wanted_) return;
+  music_ = std::make_unique<music::music_analysis>(file_.header().format, file_.header().division,
+                                                   track_count(), options_.music, findings_);
+  music::read_music(file_, track_count(), *music_, read_ahead(file_));
+  report.music = music_->facts();
+}
+
+void file_music::place(file_report& report) const {
+  if (music_ == nullptr) return;
+  for (located_finding& f : report.findings) f.place = place_of(f, *music_, track_count());
+}
+
+std::size_t file_music::track_count() const {
+  return file_.tracks().size();
 }
 
 }  // namespace seqlist::check
