@@ -1,6 +1,7 @@
 #include "music/wire_late.h"
 
 #include <algorithm>
+#include <array>
 
 #include "music/time_text.h"
 
@@ -8,6 +9,15 @@ namespace seqlist::music {
 
 constexpr double wire_bytes_per_second = 3125.0;
 constexpr double late_seconds = 0.010;
+
+// The seconds `bytes` take on the cable. A channel message's few bytes are looked up, the same
+// quotients worked out once: a division on every event would hold up the next.
+double cable_seconds(std::size_t bytes) {
+  static const std::array<double, 4> short_messages = {
+      0.0, 1.0 / wire_bytes_per_second, 2.0 / wire_bytes_per_second, 3.0 / wire_bytes_per_second};
+  if (bytes < short_messages.size()) return short_messages[bytes];
+  return static_cast<double>(bytes) / wire_bytes_per_second;
+}
 
 std::size_t wire_late::wire_bytes(const strict::event& e) {
   if (e.is_channel()) {
@@ -22,7 +32,7 @@ std::size_t wire_late::wire_bytes(const strict::event& e) {
 void wire_late::add(std::int64_t track, const strict::event& e, double seconds) {
   if (e.is_meta()) return;
   double leaves = std::max(seconds, free_at_);
-  free_at_ = leaves + static_cast<double>(wire_bytes(e)) / wire_bytes_per_second;
+  free_at_ = leaves + cable_seconds(wire_bytes(e));
   double delay = leaves - seconds;
   if (delay <= late_seconds) {
     if (open_) close_stretch();
