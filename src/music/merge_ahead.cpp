@@ -17,10 +17,12 @@ bool step_blocks::take_empty(step_block& block) {
   empty_.pop_front();
   block.steps.clear();
   block.bytes.clear();
+  block.copies.clear();
   return true;
 }
 
 void step_blocks::hand_over(step_block&& block) {
+  block.point_to_copies();
   change([&] { filled_.push_back(std::move(block)); });
 }
 

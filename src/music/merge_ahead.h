@@ -1,7 +1,8 @@
 // The merge of the tracks read ahead on a thread of its own: the reading of the events and their
 // order in time go on beside the visitor's work, in blocks of a fixed size handed over through a
 // few buffers, so that memory stays the same however long the tracks are. The visitor sees the
-// same calls in the same order as from `merge_tracks`.
+// same calls in the same order as from `merge_tracks`, with the fields of each event that the
+// music reads: not those that tell the repair how to write it.
 #pragma once
 
 #include <condition_variable>
@@ -11,6 +12,7 @@
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "music/track_merge.h"
@@ -18,16 +20,29 @@
 
 namespace seqlist::music {
 
-// Where a step's data bytes last as they are, and are not copied.
-constexpr std::size_t data_lasts = static_cast<std::size_t>(-1);
-
-// One call of the merge: an event of a track, or the end of a track at `e.tick`.
+// One call of the merge, in the fields of its event that the music reads: an event of a track,
+// or the end of a track at `tick`. It is smaller than the event, so that fewer bytes go from
+// one thread to the other.
 struct merged_step {
+  std::int64_t offset;
+  std::uint64_t tick;
   std::int64_t track;
+  const std::uint8_t* data;
+  std::size_t size;
+  std::uint8_t status;
+  std::uint8_t type;
   bool track_end;
-  strict::event e;
-  // Where its data bytes stand in its block's `bytes`, or none when they last.
-  std::size_t data_at;
+
+  strict::event event() const {
+    strict::event e;
+    e.offset = offset;
+    e.tick = tick;
+    e.status = status;
+    e.type = type;
+    e.data = data;
+    e.size = size;
+    return e;
+  }
 };
 
 // Bytes that last as long as the merge, such as a file's held in memory: event data inside them
@@ -39,10 +54,15 @@ struct lasting_bytes {
 };
 
 // Steps with copies of the data bytes that do not last: a reader's own copy of an event's
-// data lasts only to its next event.
+// data lasts only to its next event. The steps of the copies point into `bytes` once the block
+// is full, when `bytes` moves no more.
 struct step_block {
   std::vector<merged_step> steps;
   std::vector<std::uint8_t> bytes;
+  std::vector<std::pair<std::size_t, std::size_t>> copies;  // a step, and where its data stand
+  void point_to_copies() {
+    for (auto [step, at] : copies) steps[step].data = bytes.data() + at;
+  }
 };
 
 // Blocks of steps going from the reading thread to the visitor's, and back empty.
@@ -89,19 +109,16 @@ class step_writer {
   }
   void event(std::int64_t track, const strict::event& e) {
     if (!open_) return;
-    if (lasting_.hold(e)) {
-      block_.steps.push_back({track, false, e, data_lasts});
-    } else {
-      block_.steps.push_back({track, false, e, block_.bytes.size()});
+    block_.steps.push_back({e.offset, e.tick, track, e.data, e.size, e.status, e.type, false});
+    if (!lasting_.hold(e)) {
+      block_.copies.emplace_back(block_.steps.size() - 1, block_.bytes.size());
       block_.bytes.insert(block_.bytes.end(), e.data, e.data + e.size);
     }
     hand_over_when_full();
   }
   void track_end(std::int64_t track, std::uint64_t tick) {
     if (!open_) return;
-    strict::event end;
-    end.tick = tick;
-    block_.steps.push_back({track, true, end, data_lasts});
+    block_.steps.push_back({0, tick, track, nullptr, 0, 0, 0, true});
     hand_over_when_full();
   }
   // Hands over the last block, however full.
@@ -160,12 +177,11 @@ void merge_tracks_ahead(std::vector<cursor>& cursors, std::size_t first_track, v
   });
   step_block block;
   while (blocks.take_filled(block)) {
-    for (merged_step& step : block.steps) {
+    for (const merged_step& step : block.steps) {
       if (step.track_end) {
-        visit.track_end(step.track, step.e.tick);
+        visit.track_end(step.track, step.tick);
       } else {
-        if (step.data_at != data_lasts) step.e.data = block.bytes.data() + step.data_at;
-        visit.event(step.track, step.e);
+        visit.event(step.track, step.event());
       }
     }
     blocks.give_back(std::move(block));
