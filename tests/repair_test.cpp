@@ -250,7 +250,26 @@ TEST(Repair, RiffDataOfAnOddSizePadded) {
   repaired r = standardize_bytes(riff_wrapped(size + 12, size, smf, {}));
   EXPECT_EQ(r.file, padded);
   ASSERT_EQ(r.changes.size(), 1u);
-  EXPECT_EQ(r.changes[0].kind, finding_kind::riff_wrapper);
+  EXPECT_EQ(r.changes[0].kind, finding_kind::riff_wrapper);  // Bytes between the tracks of such a
+                                                             // file do not hide its pad byte.
+  const bytes track = testing::track_chunk({0x00, 0xFF, 0x2F, 0x00});
+  const bytes gap = concat({testing::header_chunk(2), track, {1, 2, 3}, track});
+  auto gap_size = static_cast<std::uint32_t>(gap.size());
+  ASSERT_EQ(gap_size % 2, 1u);
+  repaired g = standardize_bytes(riff_wrapped(gap_size + 13, gap_size, gap, {0}));
+  ASSERT_EQ(g.changes.size(), 1u);
+  EXPECT_EQ(g.changes[0].kind, finding_kind::stray_bytes);
+}
+
+// A length written in more than the four bytes a variable-length quantity may take is written
+// in the fewest.
+TEST(Repair, LengthPaddedPastFourBytesWrittenInTheFewest) {
+  const bytes padded = {0x80, 0x80, 0x80, 0x80, 0x80};
+  const bytes fewest =
+      one_track({0x00, 0xFF, 0x01, 0x03, 'a', 'b', 'c', 0x00, 0xF0, 0x02, 0x7E, 0xF7});
+  const bytes file = one_track(concat(
+      {{0x00, 0xFF, 0x01}, padded, {0x03, 'a', 'b', 'c', 0x00, 0xF0}, padded, {0x02, 0x7E, 0xF7}}));
+  EXPECT_EQ(standardize_bytes(file).file, fewest);
 }
 
 // Long runs of channel events are copied as they stand, but the events among them that need a

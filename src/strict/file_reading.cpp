@@ -263,8 +263,11 @@ class structure_reader {
   // The byte that pads a wrapped file's data of an odd size, as RIFF chunks are padded, when it
   // is the file's last.
   bool is_riff_pad(std::int64_t at, std::int64_t n) {
-    padded_ = wrapper().present && n == 1 && at + 1 == size_ && (at - riff_data_at) % 2 != 0;
-    return padded_;
+    if (!wrapper().present || n != 1 || at + 1 != size_ || (at - riff_data_at) % 2 == 0) {
+      return false;
+    }
+    padded_ = true;
+    return true;
   }
 
   // The track chunk at `at`; returns where the next chunk stands.

@@ -18,6 +18,12 @@ namespace {
 
 constexpr std::uint32_t largest_delta = 0x0FFFFFFF;  // what four bytes of a delta time hold
 
+// The bytes a length is kept in: those it took, where they are no more than a variable-length
+// quantity's four; else none, for the fewest.
+std::uint8_t kept_length_bytes(std::int64_t length_bytes) {
+  return static_cast<std::uint8_t>(length_bytes <= 4 ? length_bytes : 0);
+}
+
 // A channel message holds two data bytes, but a program change or channel pressure one.
 bool holds_two_data_bytes(std::uint8_t status) {
   return (status & 0xE0) != 0xC0;
@@ -375,7 +381,7 @@ class track_reading {
     event e = kept_event(meta_status, total, delta, delta_length);
     e.type = type;
     // Cut to its size, its length goes in the fewest bytes.
-    e.length_bytes = static_cast<std::uint8_t>(fixed == size ? length.length : 0);
+    e.length_bytes = fixed == size ? kept_length_bytes(length.length) : 0;
     hand_out(e, meta_.data(), meta_.size());
     written_status_ = 0;
   }
@@ -460,7 +466,7 @@ class track_reading {
     std::uint64_t total = keep_event(delta);
     message_.open = true;
     message_.e = kept_event(0xF0, total, delta, delta_length);
-    message_.e.length_bytes = static_cast<std::uint8_t>(length.length);
+    message_.e.length_bytes = kept_length_bytes(length.length);
     message_.bytes.swap(packet_);
     if (ends_message(message_.bytes)) hand_out_open_message();
   }
