@@ -87,9 +87,9 @@ TEST(MergeAhead, GivesTheCallsOfTheMergeInTheirOrder) {
   }
 }
 
-// A visitor that fails stops the reading: the failure reaches the caller, and the reading
-// thread is joined, not left waiting for room.
-TEST(MergeAhead, AVisitorThatFailsEndsTheReading) {
+// A visitor that fails: the failure reaches the caller, and the reading thread is joined, not
+// left waiting for room in a block.
+TEST(MergeAhead, AVisitorsFailureReachesTheCaller) {
   SEQLIST_SKIP_ON_WASM("no thread starts in this build");
   struct failing_visit {
     int seen = 0;

@@ -78,7 +78,8 @@ class step_blocks {
   // The visitor's side: the next filled block, false after the last; the block given back.
   bool take_filled(step_block& block);
   void give_back(step_block&& block);
-  // The visitor stops early (it failed): the reading ends at its next block.
+  // The visitor stops early (it failed): no block is taken after, and the merge runs on to its
+  // end keeping nothing.
   void stop();
 
  private:
