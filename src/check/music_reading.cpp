@@ -34,12 +34,15 @@ music_place place_of(const located_finding& f, const music::music_analysis& musi
 // Events read on a thread of their own pay for its start where the tracks hold this many bytes.
 constexpr std::int64_t read_ahead_bytes = std::int64_t{1} << 20;
 
-// The file's bytes that its tracks are read from, where they are worth reading ahead.
+// The file's bytes that its tracks are read from, where they are worth reading ahead: the
+// tracks read side by side, or with format 2, where each is read alone, its largest track.
 std::optional<music::lasting_bytes> read_ahead(const strict::file_reading& file) {
+  bool alone = file.header().format == 2;
   std::int64_t bytes = 0;
   std::int64_t end = 0;
   for (const strict::track_chunk& track : file.tracks()) {
-    bytes += track.span.end - track.span.begin;
+    std::int64_t held = track.span.end - track.span.begin;
+    bytes = alone ? std::max(bytes, held) : bytes + held;
     end = std::max(end, track.span.end);
   }
   if (bytes < read_ahead_bytes) return std::nullopt;

@@ -55,7 +55,7 @@ struct lasting_bytes {
 
 // Steps with copies of the data bytes that do not last: a reader's own copy of an event's
 // data lasts only to its next event. The steps of the copies point into `bytes` once the block
-// is full, when `bytes` moves no more.
+// is handed over, when `bytes` moves no more.
 struct step_block {
   std::vector<merged_step> steps;
   std::vector<std::uint8_t> bytes;

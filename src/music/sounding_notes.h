@@ -29,7 +29,6 @@ class sounding_notes {
   // and key.
   template <class each_note>
   void release_track(std::int64_t track, each_note each);
-  std::size_t count() const { return count_; }
 
  private:
   static std::size_t slot(unsigned channel, unsigned key) {

@@ -21,7 +21,7 @@ const target targets[] = {
     {"mu80", "MU80", 64, "voices", xg_reads, xg_reads, false, every_channel},
     // The TG100 came before XG: it reads General MIDI and its own messages only.
     {"tg100", "TG100", 28, "voices", gm_family, gm_family, false, every_channel},
-    // Parts 1 to 8 on channels 2 to 9 and the rhythm part on channel 10 (ch=1 to ch=9).
+    // Its eight melodic voices play channels 2 to 9, its rhythm channel 10 (ch=1 to ch=9).
     {"mt-32", "MT-32", 32, "partials", mt32_family, mt32_family, true, 0x03FE},
 };
 

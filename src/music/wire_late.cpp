@@ -6,18 +6,23 @@
 #include "music/time_text.h"
 
 namespace seqlist::music {
+namespace {
 
 constexpr double wire_bytes_per_second = 3125.0;
 constexpr double late_seconds = 0.010;
 
-// The seconds `bytes` take on the cable. A channel message's few bytes are looked up, the same
-// quotients worked out once: a division on every event would hold up the next.
+// The seconds of a channel message's 0 to 3 bytes on the cable, the same quotients worked out
+// once: a division on every event would hold up the next.
+constexpr std::array<double, 4> short_messages = {
+    0.0, 1.0 / wire_bytes_per_second, 2.0 / wire_bytes_per_second, 3.0 / wire_bytes_per_second};
+
+// The seconds `bytes` take on the cable.
 double cable_seconds(std::size_t bytes) {
-  static const std::array<double, 4> short_messages = {
-      0.0, 1.0 / wire_bytes_per_second, 2.0 / wire_bytes_per_second, 3.0 / wire_bytes_per_second};
   if (bytes < short_messages.size()) return short_messages[bytes];
   return static_cast<double>(bytes) / wire_bytes_per_second;
 }
+
+}  // namespace
 
 std::size_t wire_late::wire_bytes(const strict::event& e) {
   if (e.is_channel()) {
