@@ -138,25 +138,30 @@ def memory(seqlist, small, large):
 def rebuild(runs, listing, csv, out_dir, seqbuild):
     listing_bytes = os.path.getsize(listing)
     csv_bytes = os.path.getsize(csv)
+    # One new file for each length mode, so that neither replaces the other's in a round.
     new_file = os.path.join(out_dir, "rebuilt.mid")
+    new_file_kept = os.path.join(out_dir, "rebuilt-k.mid")
     rows = [
         ("seqbuild", [seqbuild, listing, os.devnull], listing_bytes),
         ("seqbuild -k", [seqbuild, "--keep-lengths", listing, os.devnull], listing_bytes),
         ("seqbuild, new file", [seqbuild, listing, new_file], listing_bytes),
+        ("seqbuild -k, new file", [seqbuild, "--keep-lengths", listing, new_file_kept],
+         listing_bytes),
         ("csvmidi", ["csvmidi", csv, os.devnull], csv_bytes),
         ("floor: cat listing", ["cat", listing], listing_bytes),
     ]
     print(f"{listing}: {listing_bytes / 1e6:.1f} MB listing, {csv_bytes / 1e6:.1f} MB CSV;"
           f" median of {runs} rounds, output to /dev/null but for the new file")
-    print(f"  {'command':<20} {'median s':>9} {'in MB/s':>9} {'peak RSS KB':>12}")
+    print(f"  {'command':<22} {'median s':>9} {'in MB/s':>9} {'peak RSS KB':>12}")
     times = {}
     figures = measure_side_by_side([argv for _, argv, _ in rows], runs,
-                                   before_round=lambda: remove_if_there(new_file))
+                                   before_round=lambda: [remove_if_there(f)
+                                                         for f in (new_file, new_file_kept)])
     for (name, _, in_bytes), (seconds, peak_kb) in zip(rows, figures):
         times[name] = seconds
-        print(f"  {name:<20} {seconds:9.3f} {in_bytes / 1e6 / seconds:9.1f} {peak_kb:12d}")
-    for name in ("seqbuild", "seqbuild -k", "seqbuild, new file"):
-        print(f"  {name:<20} seqbuild/csvmidi = {times[name] / times['csvmidi']:.3f}"
+        print(f"  {name:<22} {seconds:9.3f} {in_bytes / 1e6 / seconds:9.1f} {peak_kb:12d}")
+    for name in ("seqbuild", "seqbuild -k", "seqbuild, new file", "seqbuild -k, new file"):
+        print(f"  {name:<22} seqbuild/csvmidi = {times[name] / times['csvmidi']:.3f}"
               f"   seqbuild/floor = {times[name] / times['floor: cat listing']:.2f}")
 
 

@@ -81,12 +81,12 @@ export interface FileInfo {
   not_shown: number;
   /** "GM", "GM2", "GS", "XG", "MT-32", or null. */
   module: string | null;
-  /** Seconds to the last event. */
-  duration: number;
-  /** Note-ons of a velocity above 0. */
-  notes: number;
-  /** The most notes that sound at once. */
-  polyphony: number;
+  /** Seconds to the last event; null for a file that cannot be read. */
+  duration: number | null;
+  /** Note-ons of a velocity above 0; null for a file that cannot be read. */
+  notes: number | null;
+  /** The most notes that sound at once; null for a file that cannot be read. */
+  polyphony: number | null;
   /** The slowest and fastest tempo in beats a minute; null with SMPTE time. */
   bpm_min: number | null;
   bpm_max: number | null;

@@ -22,18 +22,15 @@ const announce = (text) => {
 const api = await loadApi();
 warmUp(api);
 const hex = new HexPane(element('hex'), element('hex-caption'), element('hex-note'));
+// A finding or a note picked selects its line in the listing.
+const pickLine = (index) => {
+  view.select(index);
+  element('listing').focus();
+};
 const findings = new FindingsPane(element('findings'), element('findings-heading'), {
-  onPick: (index) => {
-    view.select(index);
-    element('listing').focus();
-  },
+  onPick: pickLine,
 });
-const roll = new RollPane(element('roll'), element('note-status'), {
-  onPick: (index) => {
-    view.select(index);
-    element('listing').focus();
-  },
-});
+const roll = new RollPane(element('roll'), element('note-status'), { onPick: pickLine });
 const view = new ListingView(element('listing'), {
   onSelect: (index) => {
     hex.showLine(index);

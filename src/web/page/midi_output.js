@@ -69,8 +69,10 @@ export class MidiOutputs {
     const output = this.select.value ? this.access?.outputs.get(this.select.value) : undefined;
     if (this.scheduler?.output !== output) {
       const previous = this.scheduler?.output;
-      if (this.scheduler?.playing && previous.state !== 'disconnected') {
-        this.scheduler.stop();
+      // An output unplugged takes no more messages, but its player is stopped all the same.
+      if (this.scheduler?.playing) {
+        if (previous.state === 'disconnected') this.scheduler.halt();
+        else this.scheduler.stop();
         this.onHalt();
       }
       this.scheduler = output ? new MidiScheduler(output) : null;

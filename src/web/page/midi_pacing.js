@@ -18,7 +18,7 @@ const RESETS = [
   [0xf0, 0x41, null, 0x16, 0x12, 0x7f, '...'], // MT-32 all parameters reset (address 7F xx xx)
 ];
 
-export function isExclusive(bytes) {
+function isExclusive(bytes) {
   return bytes[0] === 0xf0;
 }
 

@@ -16,7 +16,7 @@ const ALL_SOUND_OFF = 120;
 const RESET_ALL_CONTROLLERS = 121;
 
 // The page's clock: performance.now(), the time base of Web MIDI's timestamps, and a timer.
-export const browserClock = {
+const browserClock = {
   now: () => performance.now(),
   every(ms, tick) {
     const timer = setInterval(tick, ms);

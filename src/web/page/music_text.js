@@ -1,5 +1,5 @@
-// Keys and times as the listing and the findings write them: "D 5" for key 74, "F#2" for 42,
-// "3:2:000" for bar, beat and tick of the beat, "0:04.250" for minutes and seconds.
+// Keys as the listing writes them, "D 5" for key 74 and "F#2" for 42, and times as the findings
+// write them: "3:2:000" for bar, beat and tick of the beat, "0:04.250" for minutes and seconds.
 
 const NAMES = ['C ', 'C#', 'D ', 'D#', 'E ', 'F ', 'F#', 'G ', 'G#', 'A ', 'A#', 'B '];
 
