@@ -9,8 +9,6 @@ namespace seqlist::strict {
 namespace {
 
 constexpr int largest_quantity_bytes = 4;
-// Program changes in a row under one running status that still read as music.
-constexpr int most_running_programs = 2;
 
 // Reads events without a departure; each step returns false where one stands.
 class clean_events {

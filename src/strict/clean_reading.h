@@ -10,6 +10,10 @@ namespace seqlist::strict {
 // How many events in a row must read cleanly for a point to count as in step.
 constexpr int events_in_step = 4;
 
+// Program changes in a row under one running status that still read as music; more are held
+// back as a damaged status.
+constexpr int most_running_programs = 2;
+
 // True when the bytes from `from` to `end` read cleanly as `wanted` events, or as fewer that end
 // with an end-of-track event or exactly at `end`. `running` is the running status in force at
 // `from`, 0 for none.

@@ -21,7 +21,7 @@ enum class finding_kind {
   no_track,          // the file holds no track at all
   track_length,      // a track's declared length disagrees with the bytes it holds
   second_header,     // a second header chunk: two files run together
-  foreign_chunk,     // a chunk that is neither header nor track
+  foreign_chunk,     // a chunk that cannot stay where it stands, or a track past 65535
   trailing_bytes,    // bytes after the last chunk that make no whole chunk
   end_of_track,      // a track without its end, or with events after it
   cut_event,         // an event cut short by the end of its track or of the file
@@ -32,7 +32,7 @@ enum class finding_kind {
   key_signature,     // sharps or flats outside -7 to 7, or a mode above 1
   meta_length,       // a meta event of a fixed size (tempo, time signature...) with another
   exclusive_packet,  // an F7 packet: a continuation of an F0 message, or an escape
-  delta_time,        // a delta time above 0x0FFFFFFF
+  delta_time,        // a delta time above 0x0FFFFFFF, or written in more than four bytes
   long_length,  // a meta or exclusive length of 128 or more, which the listing reads as one byte
   roland_checksum,  // a Roland set or request message whose checksum is wrong
   out_of_step,      // a stretch of a track that reads out of step, as from a damaged byte
@@ -65,7 +65,8 @@ struct finding {
   std::int64_t tick = -1;
 };
 
-// Takes the findings one at a time, in the order of their offsets.
+// Takes the findings one at a time, in no set order: those of the header and the wrapper come
+// after the tracks'.
 class finding_sink {
  public:
   virtual ~finding_sink() = default;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "strict/chunk_search.h"
 #include "strict/clean_reading.h"
 #include "strict/exclusive_checksum.h"
 #include "strict/message_text.h"
@@ -60,9 +61,6 @@ struct program_run {
   std::uint8_t written_status = 0;
   std::uint64_t tick = 0;
 };
-
-// Program changes in a row by running status that still read as music.
-constexpr std::size_t most_running_programs = 2;
 
 // An end of track, held until the track ends or an event follows it.
 struct held_end {
@@ -268,7 +266,7 @@ class track_reading {
       return true;
     }
     queue(e, &program, 1);
-    if (++held_count_ <= 1 + most_running_programs) return true;
+    if (++held_count_ <= std::size_t{1} + most_running_programs) return true;
     ready_count_ -= held_count_;
     held_count_ = 0;
     written_status_ = run_.written_status;
@@ -441,8 +439,7 @@ class track_reading {
   // finding for them all. Where the data decide the track's end, they lie after it.
   void skip_padding() {
     if (span_.ends_at_end_of_track) return;
-    std::int64_t zeros = at_;
-    while (zeros < span_.end && file_[zeros] == 0) ++zeros;
+    std::int64_t zeros = at_ + zero_run(file_, at_, span_.end);
     if (zeros == at_ || zeros != span_.end) return;
     report(finding_kind::track_length, at_,
            count_of(zeros - at_, "zero byte") + " pad the track after its end", "dropped");
