@@ -59,14 +59,14 @@ bytes three_tracks() {
 }
 
 std::vector<std::string> merged(const strict::file_reading& file, bool ahead,
-                                std::size_t block_size) {
+                                std::size_t block_size, std::size_t track_threads_up_to = 0) {
   std::vector<strict::track_reader> cursors;
   for (std::size_t i = 0; i < file.tracks().size(); ++i) cursors.push_back(file.events(i));
   recorded_visits visits;
   if (ahead) {
     const std::uint8_t* data = file.bytes();
     std::int64_t end = file.tracks().back().span.end;
-    merge_tracks_ahead(cursors, 0, visits, {data, data + end}, block_size);
+    merge_tracks_ahead(cursors, 0, visits, {data, data + end}, block_size, track_threads_up_to);
   } else {
     merge_tracks(cursors, 0, visits);
   }
@@ -74,7 +74,8 @@ std::vector<std::string> merged(const strict::file_reading& file, bool ahead,
 }
 
 // The events read ahead reach the visitor as the merge gives them, their data copied where the
-// reader's own buffer holds it, whether a block holds one step, a few, or all of them.
+// reader's own buffer holds it, whether a block holds one step, a few, or all of them, and
+// whether the tracks are read on the merge's thread or each on a thread of its own.
 TEST(MergeAhead, GivesTheCallsOfTheMergeInTheirOrder) {
   SEQLIST_SKIP_ON_WASM("no thread starts in this build");
   bytes file = three_tracks();
@@ -82,8 +83,11 @@ TEST(MergeAhead, GivesTheCallsOfTheMergeInTheirOrder) {
   strict::file_reading reading(file.data(), static_cast<std::int64_t>(file.size()), none);
   std::vector<std::string> expected = merged(reading, false, 0);
   ASSERT_EQ(expected.size(), 28u);
-  for (std::size_t block_size : {1, 2, 5, 4096}) {
-    EXPECT_EQ(merged(reading, true, block_size), expected) << block_size << " a block";
+  for (std::size_t track_threads : {0, 3}) {
+    for (std::size_t block_size : {1, 2, 5, 4096}) {
+      EXPECT_EQ(merged(reading, true, block_size, track_threads), expected)
+          << block_size << " a block, tracks on threads up to " << track_threads;
+    }
   }
 }
 

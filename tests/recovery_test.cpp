@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -13,6 +14,7 @@
 #include "strict/file_reading.h"
 #include "support/midi_bytes.h"
 #include "support/repair_bytes.h"
+#include "support/skip_on_wasm.h"
 
 namespace seqlist::testing {
 namespace {
@@ -216,6 +218,50 @@ TEST(Recovery, DamageLosesNoNoteOutsideItsTrack) {
     }
   }
   EXPECT_GT(compared, 1000);
+}
+
+// A reading of a file as text: its tracks where they stand and every finding, whole.
+std::string reading_text(const bytes& file, std::int64_t side_by_side_bytes) {
+  collected_findings found;
+  strict::reading_options options;
+  options.side_by_side_bytes = side_by_side_bytes;
+  strict::file_reading reading(file.data(), static_cast<std::int64_t>(file.size()), found, options);
+  std::string text;
+  for (const strict::track_chunk& t : reading.tracks()) {
+    text += "track " + std::to_string(t.number) + " at " + std::to_string(t.offset) + ": " +
+            std::to_string(t.span.begin) + "-" + std::to_string(t.span.end) +
+            (t.span.ends_at_end_of_track ? " to its end" : "") +
+            (t.span.file_ends_there ? " cut" : "") + "\n";
+  }
+  for (const finding& f : found.all) {
+    text += std::string(strict::kind_name(f.kind)) + " " + std::to_string(f.offset) + " " +
+            std::to_string(f.track) + " @" + std::to_string(f.tick) + " " + f.message + "; " +
+            f.action + "\n";
+  }
+  return text;
+}
+
+// The tracks of a large file are first read side by side on threads; what is read is the same
+// as one after the other, whatever the damage: here on every cut of a file and on changes of
+// every byte of its chunk headers and of its first events.
+TEST(Recovery, TracksReadSideBySideReadAsOneAfterTheOther) {
+  SEQLIST_SKIP_ON_WASM("no thread starts in this build");
+  const bytes original = song();
+  std::vector<bytes> files;
+  for (std::size_t cut = 1; cut < original.size(); cut += 7) {
+    files.emplace_back(original.begin(), original.begin() + static_cast<std::ptrdiff_t>(cut));
+  }
+  for (std::size_t c : chunk_offsets(original)) {
+    for (std::size_t at = c; at < c + 16 && at < original.size(); ++at) {
+      for (int value : {0x00, 0x01, 0x2F, 0x7F, 0x80, 0x90, 0xF0, 0xFF}) {
+        files.push_back(with_byte(original, at, static_cast<std::uint8_t>(value)));
+      }
+    }
+  }
+  files.push_back(inserted(original, chunk_offsets(original)[2], {1, 2, 3}));
+  for (const bytes& file : files) {
+    ASSERT_EQ(reading_text(file, 0), reading_text(file, INT64_MAX));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "check/line_placing.h"
 
-#include "music/threads_start.h"
+#include "strict/threads_start.h"
 
 namespace seqlist::check {
 
@@ -9,7 +9,7 @@ line_placing::~line_placing() {
 }
 
 void line_placing::start() {
-  if (started_ || !music::threads_start) return;
+  if (started_ || !strict::threads_start) return;
   started_ = true;
   thread_ = std::thread([this] {
     try {

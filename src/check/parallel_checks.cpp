@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "music/threads_start.h"
+#include "strict/threads_start.h"
 
 namespace seqlist::check {
 namespace {
@@ -107,7 +107,7 @@ class worker_threads {
 void run_in_order(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work,
                   const std::function<void(std::size_t)>& deliver) {
   unsigned threads = static_cast<unsigned>(std::min<std::size_t>(std::max(jobs, 1u), count));
-  if (threads <= 1 || !music::threads_start) {
+  if (threads <= 1 || !strict::threads_start) {
     // One job needs no thread: the calling thread does the work, and does all of it in builds
     // without threads, such as WebAssembly's.
     for (std::size_t item = 0; item < count; ++item) work(item), deliver(item);

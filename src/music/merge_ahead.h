@@ -5,11 +5,13 @@
 // music reads: not those that tell the repair how to write it.
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -50,7 +52,9 @@ struct merged_step {
 struct lasting_bytes {
   const std::uint8_t* begin;
   const std::uint8_t* end;
-  bool hold(const strict::event& e) const { return e.data >= begin && e.data + e.size <= end; }
+  bool hold(const std::uint8_t* data, std::size_t size) const {
+    return size == 0 || (data >= begin && data + size <= end);
+  }
 };
 
 // Steps with copies of the data bytes that do not last: a reader's own copy of an event's
@@ -111,9 +115,20 @@ class step_writer {
   void event(std::int64_t track, const strict::event& e) {
     if (!open_) return;
     block_.steps.push_back({e.offset, e.tick, track, e.data, e.size, e.status, e.type, false});
-    if (!lasting_.hold(e)) {
+    if (!lasting_.hold(e.data, e.size)) {
       block_.copies.emplace_back(block_.steps.size() - 1, block_.bytes.size());
       block_.bytes.insert(block_.bytes.end(), e.data, e.data + e.size);
+    }
+    hand_over_when_full();
+  }
+  // A step read ahead already, for `track`.
+  void event(std::int64_t track, const merged_step& s) {
+    if (!open_) return;
+    block_.steps.push_back(s);
+    block_.steps.back().track = track;
+    if (!lasting_.hold(s.data, s.size)) {
+      block_.copies.emplace_back(block_.steps.size() - 1, block_.bytes.size());
+      block_.bytes.insert(block_.bytes.end(), s.data, s.data + s.size);
     }
     hand_over_when_full();
   }
@@ -159,22 +174,112 @@ class reading_thread {
   std::thread thread_;
 };
 
-// As `merge_tracks`, with the cursors read on another thread, `block_size` steps a block; the
-// events' data in `lasting` are passed on as they are.
+// Runs `read` into `writer` on a thread of its own, keeping what it throws for `rethrow`.
+class filling_thread {
+ public:
+  template <class work>
+  filling_thread(step_blocks& blocks, std::size_t block_size, lasting_bytes lasting, work read)
+      : reading_(blocks, [this, &blocks, block_size, lasting, read]() mutable {
+          step_writer writer(blocks, block_size, lasting);
+          try {
+            read(writer);
+          } catch (...) {
+            failure_ = std::current_exception();
+          }
+          writer.flush();
+        }) {}
+  // Once every block is taken: the last block comes after the failure is set.
+  void rethrow() const {
+    if (failure_) std::rethrow_exception(failure_);
+  }
+
+ private:
+  std::exception_ptr failure_;
+  reading_thread reading_;
+};
+
+// The events of one track as its filling thread read them, handed out as steps in the way a
+// cursor gives events: each step's data last until the next call.
+class step_cursor {
+ public:
+  using item = merged_step;
+  explicit step_cursor(step_blocks& blocks) : blocks_(blocks) {}
+  bool next(merged_step& step) {
+    while (at_ == block_.steps.size()) {
+      if (held_) blocks_.give_back(std::move(block_));
+      held_ = blocks_.take_filled(block_);
+      at_ = 0;
+      if (!held_) return false;
+    }
+    step = block_.steps[at_++];
+    return true;
+  }
+
+ private:
+  step_blocks& blocks_;
+  step_block block_;
+  std::size_t at_ = 0;
+  bool held_ = false;
+};
+
+// Each track read on a thread of its own, and merged on another: the tracks' reading, their
+// merge and the visitor's work go on side by side.
+template <class cursor>
+class track_threads {
+ public:
+  static constexpr std::size_t most_block_size = 1024;
+  static constexpr std::size_t blocks_in_flight = 4;
+
+  // Blocks of `block_size` steps, or fewer: every track holds blocks of its own.
+  track_threads(std::vector<cursor>& cursors, std::size_t block_size, lasting_bytes lasting) {
+    block_size = std::min(block_size, most_block_size);
+    for (std::size_t i = 0; i < cursors.size(); ++i) {
+      blocks_.push_back(std::make_unique<step_blocks>(block_size, blocks_in_flight));
+      merged_.emplace_back(*blocks_.back());
+    }
+    for (std::size_t i = 0; i < cursors.size(); ++i) {
+      filling_.push_back(std::make_unique<filling_thread>(*blocks_[i], block_size, lasting,
+                                                          [&cursors, i](step_writer& writer) {
+                                                            strict::event e;
+                                                            while (cursors[i].next(e))
+                                                              writer.event(0, e);
+                                                          }));
+    }
+  }
+  // The cursors that give each track's events from its thread.
+  std::vector<step_cursor>& cursors() { return merged_; }
+  void rethrow() const {
+    for (const auto& thread : filling_) thread->rethrow();
+  }
+
+ private:
+  std::vector<std::unique_ptr<step_blocks>> blocks_;
+  std::vector<step_cursor> merged_;
+  std::vector<std::unique_ptr<filling_thread>> filling_;
+};
+
+// Tracks read on threads of their own, one each, up to this many: each holds blocks of its own.
+constexpr std::size_t most_track_threads = 64;
+
+// As `merge_tracks`, with the cursors read on another thread, `block_size` steps a block, and
+// where there are no more than `track_threads_up_to` cursors, each read on a thread of its own;
+// the events' data in `lasting` are passed on as they are.
 template <class cursor, class visitor>
 void merge_tracks_ahead(std::vector<cursor>& cursors, std::size_t first_track, visitor& visit,
-                        lasting_bytes lasting, std::size_t block_size = 4096) {
+                        lasting_bytes lasting, std::size_t block_size = 4096,
+                        std::size_t track_threads_up_to = most_track_threads) {
   constexpr std::size_t blocks_in_flight = 4;
+  std::unique_ptr<track_threads<cursor>> tracks;
+  if (cursors.size() <= track_threads_up_to) {
+    tracks = std::make_unique<track_threads<cursor>>(cursors, block_size, lasting);
+  }
   step_blocks blocks(block_size, blocks_in_flight);
-  std::exception_ptr failure;
-  reading_thread reading(blocks, [&] {
-    step_writer writer(blocks, block_size, lasting);
-    try {
+  filling_thread merging(blocks, block_size, lasting, [&](step_writer& writer) {
+    if (tracks != nullptr) {
+      merge_tracks(tracks->cursors(), first_track, writer);
+    } else {
       merge_tracks(cursors, first_track, writer);
-    } catch (...) {
-      failure = std::current_exception();
     }
-    writer.flush();
   });
   step_block block;
   while (blocks.take_filled(block)) {
@@ -187,8 +292,8 @@ void merge_tracks_ahead(std::vector<cursor>& cursors, std::size_t first_track, v
     }
     blocks.give_back(std::move(block));
   }
-  // The last block comes after the failure is set, so it is seen here.
-  if (failure) std::rethrow_exception(failure);
+  merging.rethrow();
+  if (tracks != nullptr) tracks->rethrow();
 }
 
 }  // namespace seqlist::music

@@ -18,7 +18,7 @@
 #include "music/silent_channel.h"
 #include "music/song_checks.h"
 #include "music/targets.h"
-#include "music/threads_start.h"
+#include "strict/threads_start.h"
 #include "music/time_map.h"
 #include "music/track_merge.h"
 
@@ -84,7 +84,7 @@ class music_analysis {
 template <class cursor>
 void merge_into(std::vector<cursor>& cursors, std::size_t first_track, music_analysis& analysis,
                 const std::optional<lasting_bytes>& read_ahead) {
-  if (read_ahead && threads_start) {
+  if (read_ahead && strict::threads_start) {
     merge_tracks_ahead(cursors, first_track, analysis, *read_ahead);
   } else {
     merge_tracks(cursors, first_track, analysis);

@@ -6,15 +6,26 @@
 #include <cstddef>
 #include <cstdint>
 #include <queue>
+#include <type_traits>
 #include <vector>
 
 #include "strict/event.h"
 
 namespace seqlist::music {
 
-// `cursors[i]` gives track `first_track + i` through `bool next(strict::event&)`. The visitor
-// takes `event(track, e)` for each event and `track_end(track, tick)` after a track's last
-// event, at its tick.
+// What a cursor gives: the strict reader's events, or its own `item`.
+template <class cursor, class = void>
+struct cursor_item {
+  using type = strict::event;
+};
+template <class cursor>
+struct cursor_item<cursor, std::void_t<typename cursor::item>> {
+  using type = typename cursor::item;
+};
+
+// `cursors[i]` gives track `first_track + i` through `bool next(item&)`, where an item is an event
+// with its `tick`. The visitor takes `event(track, e)` for each event and `track_end(track, tick)`
+// after a track's last event, at its tick.
 template <class cursor, class visitor>
 void merge_tracks(std::vector<cursor>& cursors, std::size_t first_track, visitor& visit) {
   struct pending {
@@ -25,7 +36,7 @@ void merge_tracks(std::vector<cursor>& cursors, std::size_t first_track, visitor
     }
     bool operator<(const pending& other) const { return other > *this; }
   };
-  std::vector<strict::event> heads(cursors.size());
+  std::vector<typename cursor_item<cursor>::type> heads(cursors.size());
   std::vector<std::uint64_t> last_ticks(cursors.size(), 0);
   std::priority_queue<pending, std::vector<pending>, std::greater<pending>> order;
   for (std::size_t i = 0; i < cursors.size(); ++i) {

@@ -1,10 +1,12 @@
 #include "strict/file_reading.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "strict/chunk_search.h"
 #include "strict/message_text.h"
+#include "strict/span_reading.h"
 
 namespace seqlist::strict {
 namespace {
@@ -15,13 +17,6 @@ constexpr std::int64_t chunk_header_size = 8;
 constexpr std::int64_t header_fields_size = 6;
 // Where a RIFF wrapper's data start: after "RIFF", its size, "RMID", "data" and its size.
 constexpr std::int64_t riff_data_at = 20;
-
-// Keeps findings aside while a track is read in more than one way.
-class held_findings final : public finding_sink {
- public:
-  void add(finding f) override { all.push_back(std::move(f)); }
-  std::vector<finding> all;
-};
 
 }  // namespace
 
@@ -42,6 +37,8 @@ class structure_reader {
       file_.unreadable_ = "not a MIDI file";
       return;
     }
+    // Where the file is large, its tracks are first read side by side over their declared spans.
+    ahead_.emplace(data_, at, midi_end_, options_.side_by_side_bytes);
     read_chunks(at);
     finish();
   }
@@ -187,7 +184,7 @@ class structure_reader {
     if (off != 1) return false;
     held_findings none;
     track_span span{0, at + chunk_header_size, end, true, false};
-    bool ended = read_span(span, none);
+    bool ended = read_span(data_, span, none);
     return ended && none.all.empty() && span.end == end;
   }
 
@@ -283,14 +280,14 @@ class structure_reader {
     bool fits = false;
     if (declared_end <= midi_end_) {
       track.span = {track.number, begin, declared_end, false, false};
-      bool clean = read_span(track.span, held) && held.all.empty();
+      bool clean = read_declared_span(track.span, held) && held.all.empty();
       fits = (next_chunk >= declared_end || clean) && (ends_where_declared(declared_end) || clean);
     }
     if (!fits) {
       held.all.clear();
       bool cut = next_chunk == midi_end_ && declared_end > midi_end_;
       track.span = {track.number, begin, next_chunk, true, cut};
-      read_span(track.span, held);
+      read_span(data_, track.span, held);
       report_track_end(track, held);
     }
     if (track.number >= most_tracks) return drop_uncounted_track(track);
@@ -308,19 +305,13 @@ class structure_reader {
            other_chunk_end(end) > 0 || zero_run(data_, end, midi_end_) == midi_end_ - end;
   }
 
-  // Reads the track's events over `span`, whose end becomes where reading stopped; true when
-  // they end with an end of track.
-  bool read_span(track_span& span, finding_sink& held) {
-    track_reader reader(data_, span, &held);
-    event e;
-    for (;;) {
-      const std::uint8_t* run;
-      std::int64_t note_ons = 0;
-      if (reader.plain_run(run, note_ons) > 0) continue;
-      if (!reader.next(e)) break;
-    }
-    span.end = reader.position();
-    return reader.read_end_of_track();
+  // As read_span, taking the reading done beforehand where there is one.
+  bool read_declared_span(track_span& span, held_findings& held) {
+    span_read* ahead = ahead_->find(span);
+    if (ahead == nullptr) return read_span(data_, span, held);
+    span.end = ahead->stopped;
+    held.all = std::move(ahead->findings.all);
+    return ahead->ended;
   }
 
   // A track whose declared length disagrees with its data, which were read up to their end of
@@ -456,6 +447,7 @@ class structure_reader {
   bool format_known_ = false;
   bool truncated_ = false;
   bool padded_ = false;
+  std::optional<spans_read_ahead> ahead_;
   std::uint32_t riff_size_ = 0;
   std::uint32_t data_size_ = 0;
 };

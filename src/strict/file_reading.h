@@ -51,6 +51,9 @@ struct reading_options {
   // The header's track count is known only by its low byte, as from a listing, which shows no
   // more: a count that agrees with the tracks in its low byte is no departure.
   bool count_low_byte_only = false;
+  // The tracks are first read side by side, on threads, where their declared spans hold this
+  // many bytes: the reading is the same either way, only sooner on a large file.
+  std::int64_t side_by_side_bytes = std::int64_t{1} << 20;
 };
 
 class file_reading {

@@ -2,7 +2,7 @@
 // none starts, and its work is done on the calling thread.
 #pragma once
 
-namespace seqlist::music {
+namespace seqlist::strict {
 
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
 constexpr bool threads_start = false;
@@ -10,4 +10,4 @@ constexpr bool threads_start = false;
 constexpr bool threads_start = true;
 #endif
 
-}  // namespace seqlist::music
+}  // namespace seqlist::strict

@@ -1,0 +1,94 @@
+#include "strict/span_reading.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "strict/chunk_search.h"
+#include "strict/threads_start.h"
+
+namespace seqlist::strict {
+namespace {
+
+constexpr std::int64_t chunk_header_size = 8;
+constexpr std::int64_t most_tracks = 0xFFFF;
+
+// The spans the declared lengths chain from `at`, as the structure's reading first tries them.
+std::vector<track_span> declared_spans(const std::uint8_t* file, std::int64_t at,
+                                       std::int64_t midi_end) {
+  std::vector<track_span> spans;
+  std::int64_t number = 0;
+  while (number < most_tracks && midi_end - at >= chunk_header_size &&
+         is_track_id(file, at, midi_end)) {
+    std::int64_t begin = at + chunk_header_size;
+    std::int64_t end = begin + big_endian32(file + at + 4);
+    if (end > midi_end) break;
+    spans.push_back({number++, begin, end, false, false});
+    at = end;
+  }
+  return spans;
+}
+
+std::int64_t bytes_of(const std::vector<track_span>& spans) {
+  std::int64_t bytes = 0;
+  for (const track_span& span : spans) bytes += span.end - span.begin;
+  return bytes;
+}
+
+// Reads each of `reads` once, on up to as many threads as the machine runs at once.
+void read_side_by_side(const std::uint8_t* file, std::vector<span_read>& reads) {
+  std::atomic<std::size_t> next{0};
+  auto read_some = [&] {
+    for (std::size_t i = next++; i < reads.size(); i = next++) {
+      span_read& r = reads[i];
+      track_span span = r.asked;
+      r.ended = read_span(file, span, r.findings);
+      r.stopped = span.end;
+    }
+  };
+  std::size_t threads = std::min<std::size_t>(reads.size(), std::thread::hardware_concurrency());
+  std::vector<std::thread> running;
+  for (std::size_t t = 1; t < threads; ++t) running.emplace_back(read_some);
+  read_some();
+  for (std::thread& thread : running) thread.join();
+}
+
+bool same_span(const track_span& a, const track_span& b) {
+  return a.number == b.number && a.begin == b.begin && a.end == b.end &&
+         a.ends_at_end_of_track == b.ends_at_end_of_track && a.file_ends_there == b.file_ends_there;
+}
+
+}  // namespace
+
+bool read_span(const std::uint8_t* file, track_span& span, finding_sink& findings) {
+  track_reader reader(file, span, &findings);
+  event e;
+  for (;;) {
+    const std::uint8_t* run;
+    std::int64_t note_ons = 0;
+    if (reader.plain_run(run, note_ons) > 0) continue;
+    if (!reader.next(e)) break;
+  }
+  span.end = reader.position();
+  return reader.read_end_of_track();
+}
+
+spans_read_ahead::spans_read_ahead(const std::uint8_t* file, std::int64_t at, std::int64_t midi_end,
+                                   std::int64_t least_bytes) {
+  if (!threads_start) return;
+  std::vector<track_span> spans = declared_spans(file, at, midi_end);
+  if (spans.size() < 2 || bytes_of(spans) < least_bytes) return;
+  reads_.resize(spans.size());
+  for (std::size_t i = 0; i < spans.size(); ++i) reads_[i].asked = spans[i];
+  read_side_by_side(file, reads_);
+}
+
+span_read* spans_read_ahead::find(const track_span& span) {
+  // The spans stand in the order of the file.
+  auto found = std::lower_bound(
+      reads_.begin(), reads_.end(), span.begin,
+      [](const span_read& r, std::int64_t begin) { return r.asked.begin < begin; });
+  return found != reads_.end() && same_span(found->asked, span) ? &*found : nullptr;
+}
+
+}  // namespace seqlist::strict
