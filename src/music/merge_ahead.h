@@ -69,20 +69,22 @@ struct step_block {
   }
 };
 
-// Blocks of steps going from the reading thread to the visitor's, and back empty.
+// Blocks of steps going from the reading thread to the visitors', each of which reads every
+// block, and back empty once all have.
 class step_blocks {
  public:
-  step_blocks(std::size_t block_size, std::size_t blocks);
+  step_blocks(std::size_t block_size, std::size_t blocks, std::size_t readers = 1);
 
   // The reading side: an empty block to fill, and the filled one handed over. No block comes
-  // once the visitor has stopped.
+  // once a visitor has stopped.
   bool take_empty(step_block& block);
   void hand_over(step_block&& block);
   void finish_reading();
-  // The visitor's side: the next filled block, false after the last; the block given back.
-  bool take_filled(step_block& block);
-  void give_back(step_block&& block);
-  // The visitor stops early (it failed): no block is taken after, and the merge runs on to its
+  // A visitor's side: its next filled block, null after the last or once a visitor has
+  // stopped; the block given back when read. It stays where it is until every visitor has.
+  const step_block* take_filled(std::size_t reader = 0);
+  void give_back(std::size_t reader = 0);
+  // A visitor stops early (it failed): no block is taken after, and the merge runs on to its
   // end keeping nothing.
   void stop();
 
@@ -101,6 +103,8 @@ class step_blocks {
   std::condition_variable changed_;
   std::deque<step_block> empty_;
   std::deque<step_block> filled_;
+  std::size_t first_filled_ = 0;  // the number of filled_'s first block, counted from 0
+  std::vector<std::size_t> next_;  // the number of the block each visitor reads next
   bool read_all_ = false;
   bool stopped_ = false;
 };
@@ -205,21 +209,20 @@ class step_cursor {
   using item = merged_step;
   explicit step_cursor(step_blocks& blocks) : blocks_(blocks) {}
   bool next(merged_step& step) {
-    while (at_ == block_.steps.size()) {
-      if (held_) blocks_.give_back(std::move(block_));
-      held_ = blocks_.take_filled(block_);
+    while (block_ == nullptr || at_ == block_->steps.size()) {
+      if (block_ != nullptr) blocks_.give_back();
+      block_ = blocks_.take_filled();
       at_ = 0;
-      if (!held_) return false;
+      if (block_ == nullptr) return false;
     }
-    step = block_.steps[at_++];
+    step = block_->steps[at_++];
     return true;
   }
 
  private:
   step_blocks& blocks_;
-  step_block block_;
+  const step_block* block_ = nullptr;
   std::size_t at_ = 0;
-  bool held_ = false;
 };
 
 // Each track read on a thread of its own, and merged on another: the tracks' reading, their
@@ -261,19 +264,66 @@ class track_threads {
 // Tracks read on threads of their own, one each, up to this many: each holds blocks of its own.
 constexpr std::size_t most_track_threads = 64;
 
-// As `merge_tracks`, with the cursors read on another thread, `block_size` steps a block, and
-// where there are no more than `track_threads_up_to` cursors, each read on a thread of its own;
-// the events' data in `lasting` are passed on as they are.
-template <class cursor, class visitor>
-void merge_tracks_ahead(std::vector<cursor>& cursors, std::size_t first_track, visitor& visit,
-                        lasting_bytes lasting, std::size_t block_size = 4096,
-                        std::size_t track_threads_up_to = most_track_threads) {
+// Each call of the steps in the blocks, as `reader`, to `visit`.
+template <class visitor>
+void visit_steps(step_blocks& blocks, std::size_t reader, visitor& visit) {
+  while (const step_block* block = blocks.take_filled(reader)) {
+    for (const merged_step& step : block->steps) {
+      if (step.track_end) {
+        visit.track_end(step.track, step.tick);
+      } else {
+        visit.event(step.track, step.event());
+      }
+    }
+    blocks.give_back(reader);
+  }
+}
+
+// A second visitor of the steps, on a thread of its own: where it fails, the blocks stop, so
+// that the first does not wait for them, and its failure is kept for `rethrow`.
+class visiting_thread {
+ public:
+  template <class visitor>
+  visiting_thread(step_blocks& blocks, std::size_t reader, visitor& visit)
+      : blocks_(blocks), thread_([this, &blocks, reader, &visit] {
+          try {
+            visit_steps(blocks, reader, visit);
+          } catch (...) {
+            failure_ = std::current_exception();
+            blocks.stop();
+          }
+        }) {}
+  visiting_thread(const visiting_thread&) = delete;
+  visiting_thread& operator=(const visiting_thread&) = delete;
+  ~visiting_thread() {
+    if (!thread_.joinable()) return;
+    blocks_.stop();
+    thread_.join();
+  }
+  void join_and_rethrow() {
+    thread_.join();
+    if (failure_) std::rethrow_exception(failure_);
+  }
+
+ private:
+  step_blocks& blocks_;
+  std::exception_ptr failure_;
+  std::thread thread_;
+};
+
+// The merge of `cursors` on a thread of its own, with where there are no more than
+// `track_threads_up_to` cursors, each read on a thread of its own, into blocks for `readers`
+// visitors; `visit(blocks)` visits them.
+template <class cursor, class visiting>
+void merge_into_blocks(std::vector<cursor>& cursors, std::size_t first_track,
+                       lasting_bytes lasting, std::size_t block_size,
+                       std::size_t track_threads_up_to, std::size_t readers, visiting visit) {
   constexpr std::size_t blocks_in_flight = 4;
   std::unique_ptr<track_threads<cursor>> tracks;
   if (cursors.size() <= track_threads_up_to) {
     tracks = std::make_unique<track_threads<cursor>>(cursors, block_size, lasting);
   }
-  step_blocks blocks(block_size, blocks_in_flight);
+  step_blocks blocks(block_size, blocks_in_flight, readers);
   filling_thread merging(blocks, block_size, lasting, [&](step_writer& writer) {
     if (tracks != nullptr) {
       merge_tracks(tracks->cursors(), first_track, writer);
@@ -281,19 +331,34 @@ void merge_tracks_ahead(std::vector<cursor>& cursors, std::size_t first_track, v
       merge_tracks(cursors, first_track, writer);
     }
   });
-  step_block block;
-  while (blocks.take_filled(block)) {
-    for (const merged_step& step : block.steps) {
-      if (step.track_end) {
-        visit.track_end(step.track, step.tick);
-      } else {
-        visit.event(step.track, step.event());
-      }
-    }
-    blocks.give_back(std::move(block));
-  }
+  visit(blocks);
   merging.rethrow();
   if (tracks != nullptr) tracks->rethrow();
+}
+
+// As `merge_tracks`, with the cursors read on another thread, `block_size` steps a block, and
+// where there are no more than `track_threads_up_to` cursors, each read on a thread of its own;
+// the events' data in `lasting` are passed on as they are.
+template <class cursor, class visitor>
+void merge_tracks_ahead(std::vector<cursor>& cursors, std::size_t first_track, visitor& visit,
+                        lasting_bytes lasting, std::size_t block_size = 4096,
+                        std::size_t track_threads_up_to = most_track_threads) {
+  merge_into_blocks(cursors, first_track, lasting, block_size, track_threads_up_to, 1,
+                    [&](step_blocks& blocks) { visit_steps(blocks, 0, visit); });
+}
+
+// The same with two visitors that take every call each, `second` on a thread of its own.
+template <class cursor, class first_visitor, class second_visitor>
+void merge_tracks_ahead_to_both(std::vector<cursor>& cursors, std::size_t first_track,
+                                first_visitor& first, second_visitor& second,
+                                lasting_bytes lasting, std::size_t block_size = 4096,
+                                std::size_t track_threads_up_to = most_track_threads) {
+  merge_into_blocks(cursors, first_track, lasting, block_size, track_threads_up_to, 2,
+                    [&](step_blocks& blocks) {
+                      visiting_thread other(blocks, 1, second);
+                      visit_steps(blocks, 0, first);
+                      other.join_and_rethrow();
+                    });
 }
 
 }  // namespace seqlist::music

@@ -5,29 +5,22 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "music/analysis_options.h"
 #include "music/merge_ahead.h"
-#include "music/module_detect.h"
 #include "music/music_finding.h"
-#include "music/other_module.h"
-#include "music/silent_channel.h"
-#include "music/song_checks.h"
-#include "music/targets.h"
-#include "strict/threads_start.h"
+#include "music/note_part.h"
+#include "music/ordered_findings.h"
 #include "music/time_map.h"
+#include "music/time_part.h"
 #include "music/track_merge.h"
+#include "strict/threads_start.h"
 
 namespace seqlist::music {
-
-struct analysis_options {
-  bool music = false;              // report the stuck and overlapping notes
-  const target* module = nullptr;  // check for this module too; implies music
-};
 
 // What the file's record tells of its music.
 struct music_facts {
@@ -38,54 +31,57 @@ struct music_facts {
   std::optional<std::pair<double, double>> bpm;  // slowest and fastest; none with SMPTE time
 };
 
+// The reading in two parts that take the same calls, the notes and the time, so that each may
+// be read on a thread of its own; their findings reach `sink` in the order of one thread.
 class music_analysis {
  public:
   music_analysis(std::uint16_t format, std::uint16_t division, std::size_t track_count,
                  const analysis_options& options, music_sink& sink);
   music_analysis(const music_analysis&) = delete;
   music_analysis& operator=(const music_analysis&) = delete;
-  ~music_analysis();
 
   // Whether each track is a song of its own, read alone (format 2).
   bool songs_per_track() const { return per_track_; }
   // For the merge of the tracks: each event in the order of time, and the end of each track.
-  void event(std::int64_t track, const strict::event& e);
-  void track_end(std::int64_t track, std::uint64_t tick);
+  void event(std::int64_t track, const strict::event& e) {
+    notes_.event(track, e);
+    times_.event(track, e);
+  }
+  void track_end(std::int64_t track, std::uint64_t tick) {
+    notes_.track_end(track, tick);
+    times_.track_end(track, tick);
+  }
   // The end of a song: of the file, or with format 2, of a track.
   void finish_song();
+  // The end of the file's music: every finding has reached the sink when it returns.
+  void finish_reading() { order_.flush(); }
+  note_part& notes() { return notes_; }
+  time_part& times() { return times_; }
 
   music_facts facts() const;
   // The map that tells the time of `track`'s ticks.
-  const time_map& map_of(std::int64_t track) const;
+  const time_map& map_of(std::int64_t track) const { return times_.map_of(track); }
   // The first track name of `track`, if it has one.
-  const std::optional<std::string>& track_name(std::int64_t track) const;
+  const std::optional<std::string>& track_name(std::int64_t track) const {
+    return times_.track_name(track);
+  }
 
  private:
-  void start_song(std::int64_t track);
-
   bool per_track_;
-  analysis_options options_;
-  music_sink& sink_;
-  std::vector<time_map> maps_;                     // one, or one per track
-  std::vector<std::optional<std::string>> names_;  // per track
-  std::vector<std::uint64_t> end_ticks_;           // per track
-  std::unique_ptr<song_checks> song_;
-  std::int64_t song_track_ = -1;  // the track whose song is read (format 2)
-  module_detect module_;
-  std::unique_ptr<other_module> other_;
-  std::unique_ptr<silent_channel> silent_;
-  std::uint64_t notes_ = 0;
-  std::size_t polyphony_ = 0;
+  ordered_findings order_;
+  note_part notes_;
+  time_part times_;
 };
 
-// Merges the tracks of `cursors` into `analysis`, read on a thread of their own where
-// `read_ahead` gives the bytes the events are read from and the build starts threads: it pays
-// on large files.
+// Merges the tracks of `cursors` into `analysis`. Where `read_ahead` gives the bytes the events
+// are read from and the build starts threads, which pays on large files, the tracks are read on
+// threads of their own and the two parts of the analysis take the merge on two more.
 template <class cursor>
 void merge_into(std::vector<cursor>& cursors, std::size_t first_track, music_analysis& analysis,
                 const std::optional<lasting_bytes>& read_ahead) {
   if (read_ahead && strict::threads_start) {
-    merge_tracks_ahead(cursors, first_track, analysis, *read_ahead);
+    merge_tracks_ahead_to_both(cursors, first_track, analysis.times(), analysis.notes(),
+                               *read_ahead);
   } else {
     merge_tracks(cursors, first_track, analysis);
   }
@@ -103,14 +99,15 @@ void read_music(const reading& file, std::size_t track_count, music_analysis& an
     for (std::size_t i = 0; i < track_count; ++i) cursors.push_back(file.events(i));
     merge_into(cursors, 0, analysis, read_ahead);
     analysis.finish_song();
-    return;
+  } else {
+    for (std::size_t i = 0; i < track_count; ++i) {
+      std::vector<cursor> one;
+      one.push_back(file.events(i));
+      merge_into(one, i, analysis, read_ahead);
+      analysis.finish_song();
+    }
   }
-  for (std::size_t i = 0; i < track_count; ++i) {
-    std::vector<cursor> one;
-    one.push_back(file.events(i));
-    merge_into(one, i, analysis, read_ahead);
-    analysis.finish_song();
-  }
+  analysis.finish_reading();
 }
 
 }  // namespace seqlist::music

@@ -31,11 +31,22 @@ class sounding_notes {
   void release_track(std::int64_t track, each_note each);
 
  private:
+  // The notes of one channel and key, in the order they started, from `first` on: those
+  // before it are released, and go when the last is.
+  struct key_notes {
+    std::vector<sounding_note> notes;
+    std::size_t first = 0;
+    bool empty() const { return first == notes.size(); }
+    void drop_released() {
+      notes.erase(notes.begin(), notes.begin() + static_cast<std::ptrdiff_t>(first));
+      first = 0;
+    }
+  };
   static std::size_t slot(unsigned channel, unsigned key) {
     return (channel & 15) * 128 + (key & 127);
   }
 
-  std::array<std::vector<sounding_note>, 16 * 128> keys_;
+  std::array<key_notes, 16 * 128> keys_;
   std::size_t count_ = 0;
 };
 
@@ -43,7 +54,8 @@ template <class each_note>
 void sounding_notes::release_track(std::int64_t track, each_note each) {
   if (count_ == 0) return;
   for (std::size_t i = 0; i < keys_.size(); ++i) {
-    std::vector<sounding_note>& notes = keys_[i];
+    keys_[i].drop_released();
+    std::vector<sounding_note>& notes = keys_[i].notes;
     for (std::size_t n = 0; n < notes.size();) {
       if (notes[n].track != track) {
         ++n;

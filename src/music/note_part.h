@@ -1,0 +1,52 @@
+// The notes of the music, read song by song in the order of time: each note-on and note-off
+// followed through the sounding notes, counted for the polyphony, and reported where they are
+// stuck, overlap or pass the target module's voices. It keeps a time map of its own, for the
+// bars its messages name.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "music/analysis_options.h"
+#include "music/note_checks.h"
+#include "music/ordered_findings.h"
+#include "music/polyphony.h"
+#include "music/polyphony_limit.h"
+#include "music/song_start.h"
+#include "music/time_map.h"
+
+namespace seqlist::music {
+
+class note_part {
+ public:
+  note_part(std::uint16_t division, bool songs_per_track, const analysis_options& options,
+            part_sink& sink)
+      : division_(division), start_(songs_per_track), options_(options), sink_(sink) {}
+
+  void event(std::int64_t track, const strict::event& e);
+  void track_end(std::int64_t track, std::uint64_t tick);
+  void finish_song();
+
+  std::uint64_t notes() const { return notes_; }
+  std::size_t polyphony() const { return polyphony_; }
+
+ private:
+  struct song {
+    song(std::uint16_t division, const analysis_options& options, music_sink& sink);
+    time_map map;
+    std::unique_ptr<polyphony_limit> limit;  // with a target module
+    polyphony_count polyphony;
+    note_checks notes;
+  };
+  void start_song(std::int64_t track);
+
+  std::uint16_t division_;
+  song_start start_;
+  analysis_options options_;
+  part_sink& sink_;
+  std::unique_ptr<song> song_;
+  std::uint64_t notes_ = 0;
+  std::size_t polyphony_ = 0;
+};
+
+}  // namespace seqlist::music
