@@ -103,7 +103,7 @@ class step_blocks {
   std::condition_variable changed_;
   std::deque<step_block> empty_;
   std::deque<step_block> filled_;
-  std::size_t first_filled_ = 0;  // the number of filled_'s first block, counted from 0
+  std::size_t first_filled_ = 0;   // the number of filled_'s first block, counted from 0
   std::vector<std::size_t> next_;  // the number of the block each visitor reads next
   bool read_all_ = false;
   bool stopped_ = false;
@@ -315,9 +315,9 @@ class visiting_thread {
 // `track_threads_up_to` cursors, each read on a thread of its own, into blocks for `readers`
 // visitors; `visit(blocks)` visits them.
 template <class cursor, class visiting>
-void merge_into_blocks(std::vector<cursor>& cursors, std::size_t first_track,
-                       lasting_bytes lasting, std::size_t block_size,
-                       std::size_t track_threads_up_to, std::size_t readers, visiting visit) {
+void merge_into_blocks(std::vector<cursor>& cursors, std::size_t first_track, lasting_bytes lasting,
+                       std::size_t block_size, std::size_t track_threads_up_to, std::size_t readers,
+                       visiting visit) {
   constexpr std::size_t blocks_in_flight = 4;
   std::unique_ptr<track_threads<cursor>> tracks;
   if (cursors.size() <= track_threads_up_to) {
@@ -350,8 +350,8 @@ void merge_tracks_ahead(std::vector<cursor>& cursors, std::size_t first_track, v
 // The same with two visitors that take every call each, `second` on a thread of its own.
 template <class cursor, class first_visitor, class second_visitor>
 void merge_tracks_ahead_to_both(std::vector<cursor>& cursors, std::size_t first_track,
-                                first_visitor& first, second_visitor& second,
-                                lasting_bytes lasting, std::size_t block_size = 4096,
+                                first_visitor& first, second_visitor& second, lasting_bytes lasting,
+                                std::size_t block_size = 4096,
                                 std::size_t track_threads_up_to = most_track_threads) {
   merge_into_blocks(cursors, first_track, lasting, block_size, track_threads_up_to, 2,
                     [&](step_blocks& blocks) {

@@ -4,8 +4,7 @@
 
 namespace seqlist::music {
 
-void module_detect::add(const strict::event& e) {
-  if (e.status != 0xF0) return;
+void module_detect::add_exclusive(const strict::event& e) {
   exclusive_kind kind = exclusive_kind_of(e);
   // GM System On alone says GM; other universal messages say nothing.
   if (kind.of == gm_family && !kind.reset) return;

@@ -10,11 +10,15 @@ namespace seqlist::music {
 class module_detect {
  public:
   // Takes the file's events in the order they are sent.
-  void add(const strict::event& e);
+  void add(const strict::event& e) {
+    if (e.status == 0xF0) add_exclusive(e);
+  }
   // "GM", "GM2", "GS", "XG", "MT-32"; null where no message asks for one.
   const char* module() const;
 
  private:
+  void add_exclusive(const strict::event& e);
+
   unsigned seen_ = 0;            // family bits
   unsigned first_gs_or_xg_ = 0;  // the family of the first GS or XG message
 };

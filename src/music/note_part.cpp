@@ -12,10 +12,8 @@ note_part::song::song(std::uint16_t division, const analysis_options& options, m
       polyphony(options.module != nullptr ? options.module->voices : 0, limit.get()),
       notes(options.music || options.module != nullptr, polyphony, sink, map) {}
 
-void note_part::start_song(std::int64_t track) {
-  if (start_.starts(song_ != nullptr, track)) {
-    song_ = std::make_unique<song>(division_, options_, sink_);
-  }
+void note_part::open_song() {
+  song_ = std::make_unique<song>(division_, options_, sink_);
 }
 
 void note_part::event(std::int64_t track, const strict::event& e) {

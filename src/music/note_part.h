@@ -38,7 +38,10 @@ class note_part {
     polyphony_count polyphony;
     note_checks notes;
   };
-  void start_song(std::int64_t track);
+  void start_song(std::int64_t track) {
+    if (start_.starts(song_ != nullptr, track)) open_song();
+  }
+  void open_song();
 
   std::uint16_t division_;
   song_start start_;

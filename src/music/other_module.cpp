@@ -6,8 +6,7 @@
 
 namespace seqlist::music {
 
-void other_module::add(std::int64_t track, const strict::event& e) {
-  if (e.status != 0xF0) return;
+void other_module::add_exclusive(std::int64_t track, const strict::event& e) {
   exclusive_kind kind = exclusive_kind_of(e);
   if (kind.of == no_family || (context_.module.families & kind.of) != 0) return;
   if (std::find(reported_.begin(), reported_.end(), kind.model) != reported_.end()) return;

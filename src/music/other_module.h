@@ -12,9 +12,13 @@ namespace seqlist::music {
 class other_module {
  public:
   explicit other_module(const target_context& context) : context_(context) {}
-  void add(std::int64_t track, const strict::event& e);
+  void add(std::int64_t track, const strict::event& e) {
+    if (e.status == 0xF0) add_exclusive(track, e);
+  }
 
  private:
+  void add_exclusive(std::int64_t track, const strict::event& e);
+
   target_context context_;
   std::vector<std::uint32_t> reported_;  // the models found already
 };

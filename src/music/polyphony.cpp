@@ -4,12 +4,6 @@
 
 namespace seqlist::music {
 
-void polyphony_count::at(std::uint64_t tick) {
-  if (tick == tick_) return;
-  close_tick();
-  tick_ = tick;
-}
-
 void polyphony_count::note_on(std::int64_t track, std::int64_t offset) {
   ++sounding_;
   last_track_ = track;

@@ -29,7 +29,11 @@ class polyphony_count {
       : limit_(limit), listener_(listener) {}
 
   // Moves to `tick`, which is never before the last one, closing the ticks before it.
-  void at(std::uint64_t tick);
+  void at(std::uint64_t tick) {
+    if (tick == tick_) return;
+    close_tick();
+    tick_ = tick;
+  }
   void note_on(std::int64_t track, std::int64_t offset);
   // A note that had sounded ends; `same_tick` when it began at this very tick.
   void note_off(bool same_tick);

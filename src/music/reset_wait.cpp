@@ -7,7 +7,7 @@ namespace seqlist::music {
 
 constexpr double reset_seconds = 0.050;
 
-void reset_wait::add(std::int64_t track, const strict::event& e, double seconds) {
+void reset_wait::add_sent(std::int64_t track, const strict::event& e, double seconds) {
   if (e.is_meta()) return;
   if (pending_ && seconds - pending_->seconds < reset_seconds) {
     context_.sink.add(

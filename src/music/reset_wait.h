@@ -12,9 +12,13 @@ class reset_wait {
  public:
   explicit reset_wait(const target_context& context) : context_(context) {}
   // Takes the song's events in time order, each at its time in seconds.
-  void add(std::int64_t track, const strict::event& e, double seconds);
+  void add(std::int64_t track, const strict::event& e, double seconds) {
+    if (pending_ || e.status == 0xF0) add_sent(track, e, seconds);
+  }
 
  private:
+  void add_sent(std::int64_t track, const strict::event& e, double seconds);
+
   struct reset {
     const char* name;
     std::uint64_t tick;

@@ -22,7 +22,7 @@ void rhythm_channels::set(unsigned channel, bool rhythm) {
   mask_ = static_cast<std::uint16_t>(rhythm ? mask_ | bit : mask_ & ~bit);
 }
 
-void rhythm_channels::add(const strict::event& e) {
+void rhythm_channels::add_message(const strict::event& e) {
   if ((e.status & 0xF0) == 0xB0 && e.size >= 2 && e.data[0] == bank_select_msb) {
     unsigned channel = e.status & 0x0Fu;
     auto bit = static_cast<std::uint16_t>(1u << channel);

@@ -12,10 +12,13 @@ namespace seqlist::music {
 class rhythm_channels {
  public:
   // Takes any event; only those that change a channel's part count.
-  void add(const strict::event& e);
+  void add(const strict::event& e) {
+    if (e.status == 0xF0 || (e.status & 0xF0) == 0xB0) add_message(e);
+  }
   bool rhythm(unsigned channel) const { return (mask_ >> channel & 1u) != 0; }
 
  private:
+  void add_message(const strict::event& e);
   void set(unsigned channel, bool rhythm);
 
   std::uint16_t mask_ = 1u << 9;

@@ -18,9 +18,8 @@ std::string played_text(std::uint16_t channels) {
 
 }  // namespace
 
-void silent_channel::add(std::int64_t track, const strict::event& e) {
-  if (context_.module.channels == 0xFFFF) return;  // a module that plays every channel
-  if ((e.status & 0xF0) != 0x90 || e.size < 2 || e.data[1] == 0) return;
+void silent_channel::add_note_on(std::int64_t track, const strict::event& e) {
+  if (e.size < 2 || e.data[1] == 0) return;
   unsigned channel = e.status & 0x0Fu;
   auto bit = static_cast<std::uint16_t>(1u << channel);
   if ((context_.module.channels & bit) != 0 || (reported_ & bit) != 0) return;

@@ -21,10 +21,23 @@ struct sounding_note {
 class sounding_notes {
  public:
   // The earliest note sounding on `channel` and `key`, if any.
-  const sounding_note* earliest(unsigned channel, unsigned key) const;
-  void start(unsigned channel, unsigned key, const sounding_note& note);
+  const sounding_note* earliest(unsigned channel, unsigned key) const {
+    const key_notes& notes = keys_[slot(channel, key)];
+    return notes.empty() ? nullptr : &notes.notes[notes.first];
+  }
+  void start(unsigned channel, unsigned key, const sounding_note& note) {
+    keys_[slot(channel, key)].notes.push_back(note);
+    ++count_;
+  }
   // Releases the earliest note of `channel` and `key`; none when none sounds.
-  std::optional<sounding_note> release(unsigned channel, unsigned key);
+  std::optional<sounding_note> release(unsigned channel, unsigned key) {
+    key_notes& notes = keys_[slot(channel, key)];
+    if (notes.empty()) return std::nullopt;
+    sounding_note first = notes.notes[notes.first++];
+    if (notes.empty()) notes.drop_released();
+    --count_;
+    return first;
+  }
   // Releases every note of `track`, calling each(channel, key, note) in the order of channel
   // and key.
   template <class each_note>

@@ -35,8 +35,7 @@ double time_map::seconds_per_tick(std::uint32_t quarter_microseconds) const {
   return quarter_microseconds / 1e6 / division_;
 }
 
-void time_map::add(const strict::event& e) {
-  if (!e.is_meta()) return;
+void time_map::add_meta(const strict::event& e) {
   if (e.type == tempo_type && e.size >= 3) {
     auto value = static_cast<std::uint32_t>(e.data[0] << 16 | e.data[1] << 8 | e.data[2]);
     if (value > 0) add_tempo(e.tick, value);
@@ -74,17 +73,12 @@ void time_map::add_meter(std::uint64_t tick, std::uint32_t beats, std::uint32_t 
   meters_.push_back({tick, beats, beat_value, bar});
 }
 
-double time_map::seconds(std::uint64_t tick) const {
-  // The events come in the order of time: the last change is nearly always the one in force.
-  const tempo_change* in_force = &tempos_.back();
-  if (tick < in_force->tick) {
-    in_force =
-        &*(std::upper_bound(tempos_.begin(), tempos_.end(), tick,
-                            [](std::uint64_t t, const tempo_change& c) { return t < c.tick; }) -
-           1);
-  }
-  return in_force->seconds +
-         static_cast<double>(tick - in_force->tick) * in_force->seconds_per_tick;
+double time_map::seconds_before(std::uint64_t tick) const {
+  const tempo_change& in_force =
+      *(std::upper_bound(tempos_.begin(), tempos_.end(), tick,
+                         [](std::uint64_t t, const tempo_change& c) { return t < c.tick; }) -
+        1);
+  return in_force.seconds + static_cast<double>(tick - in_force.tick) * in_force.seconds_per_tick;
 }
 
 std::optional<bar_place> time_map::place(std::uint64_t tick) const {

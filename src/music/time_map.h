@@ -26,14 +26,21 @@ class time_map {
 
   // Takes a tempo or time-signature event at its tick; ignores every other event. Events come
   // in the order of their ticks: a change at the tick of the last one replaces it.
-  void add(const strict::event& e);
+  void add(const strict::event& e) {
+    if (e.is_meta()) add_meta(e);
+  }
 
   bool smpte() const { return (division_ & 0x8000) != 0; }
   // Whether the division tells the time at all: not 0, and with SMPTE, some ticks a frame.
   bool timed() const { return timed_; }
   // Seconds from the start to `tick`. The tempo changes at a later tick do not count, so the
   // map need only hold those up to `tick`.
-  double seconds(std::uint64_t tick) const;
+  double seconds(std::uint64_t tick) const {
+    // The events come in the order of time: the last change is nearly always the one in force.
+    const tempo_change& last = tempos_.back();
+    if (tick < last.tick) return seconds_before(tick);
+    return last.seconds + static_cast<double>(tick - last.tick) * last.seconds_per_tick;
+  }
   // Bar and beat of `tick`; none with a SMPTE division (or a division of 0).
   std::optional<bar_place> place(std::uint64_t tick) const;
   // The slowest and fastest tempo that plays up to `last_tick`, in beats a minute: 120 before
@@ -53,6 +60,8 @@ class time_map {
     std::uint32_t beat_value;  // the denominator: 4 for a quarter note
     std::uint64_t bar;         // the bar it starts
   };
+  void add_meta(const strict::event& e);
+  double seconds_before(std::uint64_t tick) const;
   void add_tempo(std::uint64_t tick, std::uint32_t quarter_microseconds);
   void add_meter(std::uint64_t tick, std::uint32_t beats, std::uint32_t beat_value);
   // In quarter notes times beat_value: the ticks of a bar are beats * 4 * division / beat_value.

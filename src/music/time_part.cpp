@@ -24,8 +24,7 @@ time_part::time_part(std::uint16_t division, bool songs_per_track, std::size_t t
   }
 }
 
-void time_part::start_song(std::int64_t track) {
-  if (!start_.starts(song_open_, track)) return;
+void time_part::open_song(std::int64_t track) {
   song_open_ = true;
   if (module_target_ != nullptr) {
     timing_ = std::make_unique<timing>(target_context{*module_target_, sink_, map_of(track)});

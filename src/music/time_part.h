@@ -47,7 +47,10 @@ class time_part {
     exclusive_spacing spacing;
     wire_late wire;
   };
-  void start_song(std::int64_t track);
+  void start_song(std::int64_t track) {
+    if (start_.starts(song_open_, track)) open_song(track);
+  }
+  void open_song(std::int64_t track);
   void time(std::int64_t track, const strict::event& e, double seconds);
 
   song_start start_;
