@@ -4,6 +4,7 @@
 
 #include "music/targets.h"
 #include "support/music_events.h"
+#include "support/skip_on_wasm.h"
 
 namespace seqlist::testing {
 namespace {
@@ -194,6 +195,56 @@ TEST(MusicChecks, CountsNotesAndPolyphony) {
   EXPECT_EQ(read.analysis->facts().notes, 5u);
   EXPECT_EQ(read.analysis->facts().polyphony, 5u);
   EXPECT_TRUE(read.findings.empty());  // nothing reported without the music check
+}
+
+// A song whose faults of the notes and of the time come in turn, call after call, for many
+// more calls than the two parts of the reading tell each other at once.
+held_file faults_in_turn() {
+  held_file file;
+  held_track resets, overlaps, chords;
+  for (std::uint64_t bar = 0; bar < 400; ++bar) {
+    std::uint64_t at = bar * 100;
+    resets.push_back(exclusive(at, gs_reset));
+    resets.push_back(note_on(at + 1, 1, 60));
+    resets.push_back(note_off(at + 2, 1, 60));
+    overlaps.push_back(note_on(at + 1, 2, 50));
+    overlaps.push_back(note_on(at + 1, 2, 50));
+    overlaps.push_back(note_off(at + 3, 2, 50));
+    for (unsigned i = 0; i < 30; ++i) chords.push_back(note_on(at + 1, 3, 30 + i));
+    for (unsigned i = 0; i < 30; ++i) chords.push_back(note_off(at + 50, 3, 30 + i));
+  }
+  overlaps.push_back(note_on(40000, 2, 70));  // stuck
+  file.tracks = {ended(resets), ended(overlaps), ended(chords)};
+  return file;
+}
+
+std::vector<std::string> findings_text(const music_read& read) {
+  std::vector<std::string> text;
+  for (const music::music_finding& f : read.findings) {
+    text.push_back(std::string(music::kind_name(f.kind)) + " " + std::to_string(f.offset) + " " +
+                   std::to_string(f.track) + " @" + std::to_string(f.tick) + ": " + f.message);
+  }
+  return text;
+}
+
+// Read on threads, as a large file is, the music gives the findings of one thread, in its order.
+TEST(MusicChecks, ThreadsGiveTheFindingsOfOneThread) {
+  SEQLIST_SKIP_ON_WASM("no thread starts in this build");
+  std::vector<held_file> files = {faults_in_turn()};
+  for (const check_case& c : check_cases) files.push_back({1, 500, c.tracks});
+  for (const char* module : {"sc-55", "mt-32"}) {
+    music::analysis_options options;
+    options.module = music::find_target(module);
+    for (const held_file& file : files) {
+      std::vector<std::string> alone = findings_text(read_held(file, options));
+      for (int round = 0; round < 3; ++round) {
+        ASSERT_EQ(findings_text(read_held(file, options, true)), alone) << module;
+      }
+    }
+  }
+  music::analysis_options options;
+  options.module = music::find_target("sc-55");
+  EXPECT_GT(read_held(files.front(), options).findings.size(), 1000u);
 }
 
 TEST(MusicChecks, KnowsTheTargets) {

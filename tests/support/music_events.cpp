@@ -75,12 +75,16 @@ bool held_cursor::next(strict::event& e) {
   return true;
 }
 
-music_read read_held(const held_file& file, const music::analysis_options& options) {
+music_read read_held(const held_file& file, const music::analysis_options& options,
+                     bool on_threads) {
   music_read read;
   kept_findings sink(read.findings);
   read.analysis = std::make_unique<music::music_analysis>(file.format, file.division,
                                                           file.tracks.size(), options, sink);
-  music::read_music(file, file.tracks.size(), *read.analysis);
+  // Nothing is held to last: every event's data are copied on their way between threads.
+  std::optional<music::lasting_bytes> ahead;
+  if (on_threads) ahead = music::lasting_bytes{nullptr, nullptr};
+  music::read_music(file, file.tracks.size(), *read.analysis, ahead);
   return read;
 }
 

@@ -66,7 +66,10 @@ struct music_read {
   std::vector<music::music_finding> findings;
 };
 
-// The music of `file`, read through the merge of its tracks.
-music_read read_held(const held_file& file, const music::analysis_options& options = {});
+// The music of `file`, read through the merge of its tracks: on the calling thread, or as a
+// large file is read, its tracks, the merge and the two parts of the analysis each on threads
+// of their own.
+music_read read_held(const held_file& file, const music::analysis_options& options = {},
+                     bool on_threads = false);
 
 }  // namespace seqlist::testing
