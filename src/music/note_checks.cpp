@@ -37,11 +37,6 @@ void note_checks::note_on(std::int64_t track, const strict::event& e, unsigned c
   polyphony_.note_on(track, e.offset);
 }
 
-void note_checks::note_off(const strict::event& e, unsigned channel, unsigned key) {
-  std::optional<sounding_note> released = sounding_.release(channel, key);
-  if (released) polyphony_.note_off(released->tick == e.tick);
-}
-
 void note_checks::track_end(std::int64_t track, std::uint64_t tick) {
   sounding_.release_track(track, [&](unsigned channel, unsigned key, const sounding_note& note) {
     polyphony_.note_off(note.tick == tick);

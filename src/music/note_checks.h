@@ -29,7 +29,10 @@ class note_checks {
 
  private:
   void note_on(std::int64_t track, const strict::event& e, unsigned channel, unsigned key);
-  void note_off(const strict::event& e, unsigned channel, unsigned key);
+  void note_off(const strict::event& e, unsigned channel, unsigned key) {
+    std::optional<sounding_note> released = sounding_.release(channel, key);
+    if (released) polyphony_.note_off(released->tick == e.tick);
+  }
   // " (pf grand piano)" where a program change has set an instrument (-1 for none).
   static std::string instrument(int program);
   void report(music_kind kind, std::int64_t track, std::uint64_t tick, std::int64_t offset,

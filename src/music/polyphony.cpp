@@ -4,23 +4,6 @@
 
 namespace seqlist::music {
 
-void polyphony_count::note_on(std::int64_t track, std::int64_t offset) {
-  ++sounding_;
-  last_track_ = track;
-  last_offset_ = offset;
-}
-
-void polyphony_count::note_off(bool same_tick) {
-  if (sounding_ > 0) --sounding_;
-  if (same_tick) ++transient_;
-}
-
-void polyphony_count::hit(std::int64_t track, std::int64_t offset) {
-  ++transient_;
-  last_track_ = track;
-  last_offset_ = offset;
-}
-
 void polyphony_count::finish() {
   close_tick();
   if (open_) {

@@ -34,11 +34,22 @@ class polyphony_count {
     close_tick();
     tick_ = tick;
   }
-  void note_on(std::int64_t track, std::int64_t offset);
+  void note_on(std::int64_t track, std::int64_t offset) {
+    ++sounding_;
+    last_track_ = track;
+    last_offset_ = offset;
+  }
   // A note that had sounded ends; `same_tick` when it began at this very tick.
-  void note_off(bool same_tick);
+  void note_off(bool same_tick) {
+    if (sounding_ > 0) --sounding_;
+    if (same_tick) ++transient_;
+  }
   // A note that sounds at its own tick only.
-  void hit(std::int64_t track, std::int64_t offset);
+  void hit(std::int64_t track, std::int64_t offset) {
+    ++transient_;
+    last_track_ = track;
+    last_offset_ = offset;
+  }
   // Closes the last tick: the song is over.
   void finish();
   std::size_t peak() const { return peak_; }
