@@ -11,6 +11,7 @@
 #include "check/finding_tally.h"
 #include "check/line_placing.h"
 #include "check/listing_lines.h"
+#include "check/mapped_midi.h"
 #include "check/music_reading.h"
 #include "check/problem_text.h"
 #include "check/repair_files.h"
@@ -124,6 +125,11 @@ file_report check_file(const std::string& name, const check_options& options,
   open_file file(name);
   if (file.get() == nullptr) {
     report.problem = cant("open", name);
+    return report;
+  }
+  mapped_midi mapped(file.get());
+  if (mapped.mapped()) {
+    check_held_bytes(mapped.bytes(), mapped.size(), name, options, listing_lock, repair_to, report);
     return report;
   }
   file_source source(file.get());

@@ -275,12 +275,13 @@ class structure_reader {
     track.declared = big_endian32(data_ + at + 4);
     std::int64_t begin = at + chunk_header_size;
     std::int64_t declared_end = begin + track.declared;
-    std::int64_t next_chunk = find_midi_chunk(data_, begin, midi_end_);
+    span_read* ahead = ahead_->find(track.number, begin, declared_end);
+    std::int64_t next_chunk = ahead ? ahead->next_chunk : find_midi_chunk(data_, begin, midi_end_);
     held_findings held;
     bool fits = false;
     if (declared_end <= midi_end_) {
       track.span = {track.number, begin, declared_end, false, false};
-      bool clean = read_declared_span(track.span, held) && held.all.empty();
+      bool clean = read_declared_span(track.span, ahead, held) && held.all.empty();
       fits = (next_chunk >= declared_end || clean) && (ends_where_declared(declared_end) || clean);
     }
     if (!fits) {
@@ -306,8 +307,7 @@ class structure_reader {
   }
 
   // As read_span, taking the reading done beforehand where there is one.
-  bool read_declared_span(track_span& span, held_findings& held) {
-    span_read* ahead = ahead_->find(span);
+  bool read_declared_span(track_span& span, span_read* ahead, held_findings& held) {
     if (ahead == nullptr) return read_span(data_, span, held);
     span.end = ahead->stopped;
     held.all = std::move(ahead->findings.all);

@@ -36,11 +36,13 @@ std::int64_t bytes_of(const std::vector<track_span>& spans) {
 }
 
 // Reads each of `reads` once, on up to as many threads as the machine runs at once.
-void read_side_by_side(const std::uint8_t* file, std::vector<span_read>& reads) {
+void read_side_by_side(const std::uint8_t* file, std::int64_t midi_end,
+                       std::vector<span_read>& reads) {
   std::atomic<std::size_t> next{0};
   auto read_some = [&] {
     for (std::size_t i = next++; i < reads.size(); i = next++) {
       span_read& r = reads[i];
+      r.next_chunk = find_midi_chunk(file, r.asked.begin, midi_end);
       track_span span = r.asked;
       r.ended = read_span(file, span, r.findings);
       r.stopped = span.end;
@@ -51,11 +53,6 @@ void read_side_by_side(const std::uint8_t* file, std::vector<span_read>& reads) 
   for (std::size_t t = 1; t < threads; ++t) running.emplace_back(read_some);
   read_some();
   for (std::thread& thread : running) thread.join();
-}
-
-bool same_span(const track_span& a, const track_span& b) {
-  return a.number == b.number && a.begin == b.begin && a.end == b.end &&
-         a.ends_at_end_of_track == b.ends_at_end_of_track && a.file_ends_there == b.file_ends_there;
 }
 
 }  // namespace
@@ -80,15 +77,16 @@ spans_read_ahead::spans_read_ahead(const std::uint8_t* file, std::int64_t at, st
   if (spans.size() < 2 || bytes_of(spans) < least_bytes) return;
   reads_.resize(spans.size());
   for (std::size_t i = 0; i < spans.size(); ++i) reads_[i].asked = spans[i];
-  read_side_by_side(file, reads_);
+  read_side_by_side(file, midi_end, reads_);
 }
 
-span_read* spans_read_ahead::find(const track_span& span) {
+span_read* spans_read_ahead::find(std::int64_t number, std::int64_t begin, std::int64_t end) {
   // The spans stand in the order of the file.
-  auto found = std::lower_bound(
-      reads_.begin(), reads_.end(), span.begin,
-      [](const span_read& r, std::int64_t begin) { return r.asked.begin < begin; });
-  return found != reads_.end() && same_span(found->asked, span) ? &*found : nullptr;
+  auto found =
+      std::lower_bound(reads_.begin(), reads_.end(), begin,
+                       [](const span_read& r, std::int64_t at) { return r.asked.begin < at; });
+  bool same = found != reads_.end() && found->asked.number == number && found->asked.end == end;
+  return same ? &*found : nullptr;
 }
 
 }  // namespace seqlist::strict

@@ -23,9 +23,11 @@ class held_findings final : public finding_sink {
 // they end with an end of track.
 bool read_span(const std::uint8_t* file, track_span& span, finding_sink& findings);
 
-// A span read beforehand: as asked, where reading stopped, and what it found.
+// A span read beforehand: as asked, the first chunk ID from its start on, where reading
+// stopped, and what it found.
 struct span_read {
   track_span asked;
+  std::int64_t next_chunk = 0;
   std::int64_t stopped = 0;
   bool ended = false;
   held_findings findings;
@@ -38,8 +40,8 @@ class spans_read_ahead {
   // nothing is read otherwise.
   spans_read_ahead(const std::uint8_t* file, std::int64_t at, std::int64_t midi_end,
                    std::int64_t least_bytes);
-  // The reading of exactly `span`, if it was read beforehand; its findings may be moved out.
-  span_read* find(const track_span& span);
+  // The reading of the span declared from `begin` to `end`, if it was read beforehand.
+  span_read* find(std::int64_t number, std::int64_t begin, std::int64_t end);
 
  private:
   std::vector<span_read> reads_;
