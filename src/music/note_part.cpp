@@ -16,7 +16,7 @@ void note_part::open_song() {
   song_ = std::make_unique<song>(division_, options_, sink_);
 }
 
-void note_part::event(std::int64_t track, const strict::event& e) {
+void note_part::read_event(std::int64_t track, const strict::event& e) {
   start_song(track);
   song_->map.add(e);
   song_->polyphony.at(e.tick);

@@ -14,6 +14,7 @@
 #include "music/polyphony_limit.h"
 #include "music/song_start.h"
 #include "music/time_map.h"
+#include "strict/meta_sizes.h"
 
 namespace seqlist::music {
 
@@ -23,7 +24,13 @@ class note_part {
             part_sink& sink)
       : division_(division), start_(songs_per_track), options_(options), sink_(sink) {}
 
-  void event(std::int64_t track, const strict::event& e);
+  void event(std::int64_t track, const strict::event& e) {
+    if (concerns_the_notes(e)) {
+      read_event(track, e);
+    } else {
+      sink_.next_call();
+    }
+  }
   void track_end(std::int64_t track, std::uint64_t tick);
   void finish_song();
 
@@ -38,6 +45,18 @@ class note_part {
     polyphony_count polyphony;
     note_checks notes;
   };
+  // Whether an event can change what the notes tell: a note, a program, a bank select or an
+  // exclusive message that makes a channel rhythm, a tempo or a time signature. Other events
+  // leave the sounding notes as they are, so their ticks change no count: the notes' own ticks
+  // and the tracks' ends close every tick that does.
+  static bool concerns_the_notes(const strict::event& e) {
+    unsigned kind = e.status & 0xF0u;
+    if (kind == 0x80 || kind == 0x90 || kind == 0xC0) return true;
+    if (kind == 0xB0) return e.size >= 1 && e.data[0] == 0;
+    if (e.is_meta()) return e.type == strict::tempo_type || e.type == strict::time_signature_type;
+    return e.status == 0xF0;
+  }
+  void read_event(std::int64_t track, const strict::event& e);
   void start_song(std::int64_t track) {
     if (start_.starts(song_ != nullptr, track)) open_song();
   }
