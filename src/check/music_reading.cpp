@@ -34,6 +34,10 @@ music_place place_of(const located_finding& f, const music::music_analysis& musi
 // Events read on a thread of their own pay for its start where the tracks hold this many bytes.
 constexpr std::int64_t read_ahead_bytes = std::int64_t{1} << 20;
 
+// A track of this many bytes or more is read on the calling thread: the steps between
+// threads hold sizes of 32 bits.
+constexpr std::int64_t most_track_ahead = std::int64_t{1} << 32;
+
 // The file's bytes that its tracks are read from, where they are worth reading ahead: the
 // tracks read side by side, or with format 2, where each is read alone, its largest track.
 std::optional<music::lasting_bytes> read_ahead(const strict::file_reading& file) {
@@ -42,6 +46,7 @@ std::optional<music::lasting_bytes> read_ahead(const strict::file_reading& file)
   std::int64_t end = 0;
   for (const strict::track_chunk& track : file.tracks()) {
     std::int64_t held = track.span.end - track.span.begin;
+    if (held >= most_track_ahead) return std::nullopt;
     bytes = alone ? std::max(bytes, held) : bytes + held;
     end = std::max(end, track.span.end);
   }

@@ -24,17 +24,18 @@ namespace seqlist::music {
 
 // One call of the merge, in the fields of its event that the music reads: an event of a track,
 // or the end of a track at `tick`. It is smaller than the event, so that fewer bytes go from
-// one thread to the other.
+// one thread to the other: a track's data, and so an event's, hold less than 4 GiB where the
+// tracks are read ahead, and a file holds fewer than 65536 tracks.
 struct merged_step {
   std::int64_t offset;
   std::uint64_t tick;
-  std::int64_t track;
   const std::uint8_t* data;
-  std::size_t size;
-  std::uint8_t status;
+  std::uint32_t size;
+  std::uint16_t track;
+  std::uint8_t status;  // 0 for the end of a track
   std::uint8_t type;
-  bool track_end;
 
+  bool track_end() const { return status == 0; }
   strict::event event() const {
     strict::event e;
     e.offset = offset;
@@ -46,6 +47,8 @@ struct merged_step {
     return e;
   }
 };
+
+static_assert(sizeof(merged_step) == 32, "a step fills half a cache line");
 
 // Bytes that last as long as the merge, such as a file's held in memory: event data inside them
 // are not copied.
@@ -118,7 +121,8 @@ class step_writer {
   }
   void event(std::int64_t track, const strict::event& e) {
     if (!open_) return;
-    block_.steps.push_back({e.offset, e.tick, track, e.data, e.size, e.status, e.type, false});
+    block_.steps.push_back({e.offset, e.tick, e.data, static_cast<std::uint32_t>(e.size),
+                            static_cast<std::uint16_t>(track), e.status, e.type});
     if (!lasting_.hold(e.data, e.size)) {
       block_.copies.emplace_back(block_.steps.size() - 1, block_.bytes.size());
       block_.bytes.insert(block_.bytes.end(), e.data, e.data + e.size);
@@ -129,7 +133,7 @@ class step_writer {
   void event(std::int64_t track, const merged_step& s) {
     if (!open_) return;
     block_.steps.push_back(s);
-    block_.steps.back().track = track;
+    block_.steps.back().track = static_cast<std::uint16_t>(track);
     if (!lasting_.hold(s.data, s.size)) {
       block_.copies.emplace_back(block_.steps.size() - 1, block_.bytes.size());
       block_.bytes.insert(block_.bytes.end(), s.data, s.data + s.size);
@@ -138,7 +142,7 @@ class step_writer {
   }
   void track_end(std::int64_t track, std::uint64_t tick) {
     if (!open_) return;
-    block_.steps.push_back({0, tick, track, nullptr, 0, 0, 0, true});
+    block_.steps.push_back({0, tick, nullptr, 0, static_cast<std::uint16_t>(track), 0, 0});
     hand_over_when_full();
   }
   // Hands over the last block, however full.
@@ -269,7 +273,7 @@ template <class visitor>
 void visit_steps(step_blocks& blocks, std::size_t reader, visitor& visit) {
   while (const step_block* block = blocks.take_filled(reader)) {
     for (const merged_step& step : block->steps) {
-      if (step.track_end) {
+      if (step.track_end()) {
         visit.track_end(step.track, step.tick);
       } else {
         visit.event(step.track, step.event());
