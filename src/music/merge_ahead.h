@@ -322,7 +322,7 @@ template <class cursor, class visiting>
 void merge_into_blocks(std::vector<cursor>& cursors, std::size_t first_track, lasting_bytes lasting,
                        std::size_t block_size, std::size_t track_threads_up_to, std::size_t readers,
                        visiting visit) {
-  constexpr std::size_t blocks_in_flight = 4;
+  constexpr std::size_t blocks_in_flight = 8;
   std::unique_ptr<track_threads<cursor>> tracks;
   if (cursors.size() <= track_threads_up_to) {
     tracks = std::make_unique<track_threads<cursor>>(cursors, block_size, lasting);
