@@ -315,9 +315,9 @@ class visiting_thread {
   std::thread thread_;
 };
 
-// The merge of `cursors` on a thread of its own, with where there are no more than
-// `track_threads_up_to` cursors, each read on a thread of its own, into blocks for `readers`
-// visitors; `visit(blocks)` visits them.
+// The merge of `cursors` on a thread of its own into blocks for `readers` visitors, which
+// `visit(blocks)` visits; where there are no more than `track_threads_up_to` cursors, each is
+// read on a thread of its own.
 template <class cursor, class visiting>
 void merge_into_blocks(std::vector<cursor>& cursors, std::size_t first_track, lasting_bytes lasting,
                        std::size_t block_size, std::size_t track_threads_up_to, std::size_t readers,
