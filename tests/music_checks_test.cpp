@@ -2,6 +2,8 @@
 // over it, each finding with its kind and the event it sits on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "music/targets.h"
 #include "support/music_events.h"
 #include "support/skip_on_wasm.h"
@@ -245,6 +247,32 @@ TEST(MusicChecks, ThreadsGiveTheFindingsOfOneThread) {
   music::analysis_options options;
   options.module = music::find_target("sc-55");
   EXPECT_GT(read_held(files.front(), options).findings.size(), 1000u);
+}
+
+// Findings come in the order of the events that end them, which decides the ones kept: a
+// stretch over the voices ends at the first event after its last tick, even one that changes no
+// note, and its finding comes before the time's findings at that event.
+TEST(MusicChecks, AStretchIsReportedAtTheEventThatEndsIt) {
+  // 25 notes at once from tick 0 to tick 10, one more than the SC-55 plays, then a controller.
+  held_track chord_then_controller;
+  for (unsigned i = 0; i < 25; ++i) chord_then_controller.push_back(note_on(0, 0, 40 + i));
+  for (unsigned i = 0; i < 25; ++i) chord_then_controller.push_back(note_off(10, 0, 40 + i));
+  chord_then_controller.push_back(control(11, 0, 7, 100));
+  held_track reset = {exclusive(10, gs_reset), control(11, 1, 7, 100)};
+  music::analysis_options options;
+  options.module = music::find_target("sc-55");
+  for (bool on_threads : {false, true}) {
+    if (on_threads && !strict::threads_start) continue;
+    music_read read =
+        read_held({1, 500, {ended(chord_then_controller), ended(reset)}}, options, on_threads);
+    std::vector<std::string> kinds;
+    for (const music::music_finding& f : read.findings) kinds.push_back(music::kind_name(f.kind));
+    auto polyphony = std::find(kinds.begin(), kinds.end(), "polyphony");
+    auto reset_wait = std::find(kinds.begin(), kinds.end(), "reset-wait");
+    ASSERT_NE(polyphony, kinds.end());
+    ASSERT_NE(reset_wait, kinds.end());
+    EXPECT_LT(polyphony, reset_wait) << (on_threads ? "on threads" : "on one thread");
+  }
 }
 
 TEST(MusicChecks, KnowsTheTargets) {

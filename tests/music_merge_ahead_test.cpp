@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,42 @@ TEST(MergeAhead, AVisitorsFailureReachesTheCaller) {
   EXPECT_THROW(merge_tracks_ahead(cursors, 0, visit, {data, data + file.size()}, 1),
                std::runtime_error);
   EXPECT_EQ(visit.seen, 3);
+}
+
+// A track whose reading fails after some events: with each track on a thread of its own, the
+// visitor sees the calls the merge makes before the failure, which then reaches the caller.
+TEST(MergeAhead, ATracksFailureComesWhereTheMergeMeetsIt) {
+  SEQLIST_SKIP_ON_WASM("no thread starts in this build");
+  struct failing_cursor {
+    strict::track_reader reader;
+    int left;
+    bool next(strict::event& e) {
+      if (left-- == 0) throw std::runtime_error("unreadable");
+      return reader.next(e);
+    }
+  };
+  bytes file = three_tracks();
+  no_findings none;
+  strict::file_reading reading(file.data(), static_cast<std::int64_t>(file.size()), none);
+  auto cursors = [&] {
+    std::vector<failing_cursor> made;
+    for (std::size_t i = 0; i < reading.tracks().size(); ++i) {
+      made.push_back({reading.events(i), i == 1 ? 2 : -1});
+    }
+    return made;
+  };
+  std::vector<failing_cursor> alone = cursors();
+  recorded_visits before_failure;
+  EXPECT_THROW(merge_tracks(alone, 0, before_failure), std::runtime_error);
+  ASSERT_FALSE(before_failure.calls.empty());
+  for (std::size_t track_threads : {0, 3}) {
+    std::vector<failing_cursor> ahead = cursors();
+    recorded_visits visits;
+    const std::uint8_t* data = reading.bytes();
+    EXPECT_THROW(merge_tracks_ahead(ahead, 0, visits, {data, data + file.size()}, 2, track_threads),
+                 std::runtime_error);
+    EXPECT_EQ(visits.calls, before_failure.calls) << "tracks on threads up to " << track_threads;
+  }
 }
 
 }  // namespace

@@ -259,6 +259,15 @@ TEST(Recovery, TracksReadSideBySideReadAsOneAfterTheOther) {
     }
   }
   files.push_back(inserted(original, chunk_offsets(original)[2], {1, 2, 3}));
+  // A first track that reads with a finding, and so is not taken at its length, holding a text
+  // whose bytes look like a track chunk that ends where the next track does: the chain of
+  // lengths and the reading disagree on where the second track starts.
+  const bytes second = {0x00, 0xFF, 0x01, 0x04, 't', 'e', 'x', 't', 0x00, 0xFF, 0x2F, 0x00};
+  // From the fake chunk's data, at 40, to the second track's end, at 54 + 12.
+  const std::uint8_t fake_end = 54 + 12 - 40;
+  const bytes first = {0x80, 0x80, 0x80, 0x80, 0x00, 0xFF,     0x01, 0x0C, 'a',  'b',  'M',  'T',
+                       'r',  'k',  0x00, 0x00, 0x00, fake_end, 'c',  'd',  0x00, 0xFF, 0x2F, 0x00};
+  files.push_back(midi_file({first, second, {0x00, 0xFF, 0x2F, 0x00}}));
   for (const bytes& file : files) {
     ASSERT_EQ(reading_text(file, 0), reading_text(file, INT64_MAX));
   }

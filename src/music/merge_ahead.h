@@ -207,17 +207,22 @@ class filling_thread {
 };
 
 // The events of one track as its filling thread read them, handed out as steps in the way a
-// cursor gives events: each step's data last until the next call.
+// cursor gives events: each step's data last until the next call. Where the reading failed,
+// its failure is thrown after its last step, as the track's own cursor would have thrown it.
 class step_cursor {
  public:
   using item = merged_step;
-  explicit step_cursor(step_blocks& blocks) : blocks_(blocks) {}
+  step_cursor(step_blocks& blocks, const filling_thread& filling)
+      : blocks_(blocks), filling_(filling) {}
   bool next(merged_step& step) {
     while (block_ == nullptr || at_ == block_->steps.size()) {
       if (block_ != nullptr) blocks_.give_back();
       block_ = blocks_.take_filled();
       at_ = 0;
-      if (block_ == nullptr) return false;
+      if (block_ == nullptr) {
+        filling_.rethrow();
+        return false;
+      }
     }
     step = block_->steps[at_++];
     return true;
@@ -225,6 +230,7 @@ class step_cursor {
 
  private:
   step_blocks& blocks_;
+  const filling_thread& filling_;
   const step_block* block_ = nullptr;
   std::size_t at_ = 0;
 };
@@ -242,22 +248,17 @@ class track_threads {
     block_size = std::min(block_size, most_block_size);
     for (std::size_t i = 0; i < cursors.size(); ++i) {
       blocks_.push_back(std::make_unique<step_blocks>(block_size, blocks_in_flight));
-      merged_.emplace_back(*blocks_.back());
-    }
-    for (std::size_t i = 0; i < cursors.size(); ++i) {
       filling_.push_back(std::make_unique<filling_thread>(*blocks_[i], block_size, lasting,
                                                           [&cursors, i](step_writer& writer) {
                                                             strict::event e;
                                                             while (cursors[i].next(e))
                                                               writer.event(0, e);
                                                           }));
+      merged_.emplace_back(*blocks_[i], *filling_[i]);
     }
   }
   // The cursors that give each track's events from its thread.
   std::vector<step_cursor>& cursors() { return merged_; }
-  void rethrow() const {
-    for (const auto& thread : filling_) thread->rethrow();
-  }
 
  private:
   std::vector<std::unique_ptr<step_blocks>> blocks_;
@@ -337,7 +338,6 @@ void merge_into_blocks(std::vector<cursor>& cursors, std::size_t first_track, la
   });
   visit(blocks);
   merging.rethrow();
-  if (tracks != nullptr) tracks->rethrow();
 }
 
 // As `merge_tracks`, with the cursors read on another thread, `block_size` steps a block, and

@@ -27,9 +27,12 @@ class note_part {
   void event(std::int64_t track, const strict::event& e) {
     if (concerns_the_notes(e)) {
       read_event(track, e);
-    } else {
-      sink_.next_call();
+      return;
     }
+    // Its tick closes the ticks before, so that a stretch over the limit is reported at the
+    // call it ends at.
+    if (song_ != nullptr) song_->polyphony.at(e.tick);
+    sink_.next_call();
   }
   void track_end(std::int64_t track, std::uint64_t tick);
   void finish_song();
@@ -47,8 +50,7 @@ class note_part {
   };
   // Whether an event can change what the notes tell: a note, a program, a bank select or an
   // exclusive message that makes a channel rhythm, a tempo or a time signature. Other events
-  // leave the sounding notes as they are, so their ticks change no count: the notes' own ticks
-  // and the tracks' ends close every tick that does.
+  // leave the sounding notes and the counts as they are.
   static bool concerns_the_notes(const strict::event& e) {
     unsigned kind = e.status & 0xF0u;
     if (kind == 0x80 || kind == 0x90 || kind == 0xC0) return true;

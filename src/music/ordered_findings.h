@@ -34,6 +34,7 @@ class part_sink final : public music_sink {
   std::uint64_t calls_ = 0;
 };
 
+// `out` takes the findings under a lock that either part may hold: it must not wait on them.
 class ordered_findings {
  public:
   explicit ordered_findings(music_sink& out) : out_(out) {}

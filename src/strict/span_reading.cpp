@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "strict/chunk_search.h"
@@ -35,24 +38,41 @@ std::int64_t bytes_of(const std::vector<track_span>& spans) {
   return bytes;
 }
 
-// Reads each of `reads` once, on up to as many threads as the machine runs at once.
+// Reads each of `reads` once, on up to as many threads as the machine runs at once: fewer
+// where no more start. What a reading throws stops the others and reaches the caller.
 void read_side_by_side(const std::uint8_t* file, std::int64_t midi_end,
                        std::vector<span_read>& reads) {
   std::atomic<std::size_t> next{0};
+  std::mutex failed;
+  std::exception_ptr failure;
   auto read_some = [&] {
-    for (std::size_t i = next++; i < reads.size(); i = next++) {
-      span_read& r = reads[i];
-      r.next_chunk = find_midi_chunk(file, r.asked.begin, midi_end);
-      track_span span = r.asked;
-      r.ended = read_span(file, span, r.findings);
-      r.stopped = span.end;
+    try {
+      for (std::size_t i = next++; i < reads.size(); i = next++) {
+        span_read& r = reads[i];
+        r.next_chunk = find_midi_chunk(file, r.asked.begin, midi_end);
+        track_span span = r.asked;
+        r.ended = read_span(file, span, r.findings);
+        r.stopped = span.end;
+      }
+    } catch (...) {
+      next = reads.size();
+      std::lock_guard<std::mutex> hold(failed);
+      if (!failure) failure = std::current_exception();
     }
   };
   std::size_t threads = std::min<std::size_t>(reads.size(), std::thread::hardware_concurrency());
   std::vector<std::thread> running;
-  for (std::size_t t = 1; t < threads; ++t) running.emplace_back(read_some);
+  running.reserve(threads);
+  for (std::size_t t = 1; t < threads; ++t) {
+    try {
+      running.emplace_back(read_some);
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
   read_some();
   for (std::thread& thread : running) thread.join();
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace
@@ -85,7 +105,8 @@ span_read* spans_read_ahead::find(std::int64_t number, std::int64_t begin, std::
   auto found =
       std::lower_bound(reads_.begin(), reads_.end(), begin,
                        [](const span_read& r, std::int64_t at) { return r.asked.begin < at; });
-  bool same = found != reads_.end() && found->asked.number == number && found->asked.end == end;
+  bool same = found != reads_.end() && found->asked.begin == begin &&
+              found->asked.number == number && found->asked.end == end;
   return same ? &*found : nullptr;
 }
 
