@@ -15,8 +15,10 @@ namespace seqlist::music {
 
 class ordered_findings;
 
-// The sink of one part: its findings stand at the call it is taking.
-class part_sink final : public music_sink {
+// The sink of one part: its findings stand at the call it is taking. Each part counts its
+// calls on its own thread, so each sink fills a cache line of its own: two counts in one line
+// would pass it from one thread to the other on every call.
+class alignas(64) part_sink final : public music_sink {
  public:
   part_sink(ordered_findings& order, int part) : order_(order), part_(part) {}
   void add(music_finding f) override;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -38,27 +37,25 @@ std::int64_t bytes_of(const std::vector<track_span>& spans) {
   return bytes;
 }
 
+// Reads the span of `r`, keeping what it throws.
+void read_one(const std::uint8_t* file, std::int64_t midi_end, span_read& r) {
+  try {
+    r.next_chunk = find_midi_chunk(file, r.asked.begin, midi_end);
+    track_span span = r.asked;
+    r.ended = read_span(file, span, r.findings);
+    r.stopped = span.end;
+  } catch (...) {
+    r.failure = std::current_exception();
+  }
+}
+
 // Reads each of `reads` once, on up to as many threads as the machine runs at once: fewer
-// where no more start. What a reading throws stops the others and reaches the caller.
+// where no more start. What a reading throws reaches the caller once all are done.
 void read_side_by_side(const std::uint8_t* file, std::int64_t midi_end,
                        std::vector<span_read>& reads) {
   std::atomic<std::size_t> next{0};
-  std::mutex failed;
-  std::exception_ptr failure;
   auto read_some = [&] {
-    try {
-      for (std::size_t i = next++; i < reads.size(); i = next++) {
-        span_read& r = reads[i];
-        r.next_chunk = find_midi_chunk(file, r.asked.begin, midi_end);
-        track_span span = r.asked;
-        r.ended = read_span(file, span, r.findings);
-        r.stopped = span.end;
-      }
-    } catch (...) {
-      next = reads.size();
-      std::lock_guard<std::mutex> hold(failed);
-      if (!failure) failure = std::current_exception();
-    }
+    for (std::size_t i = next++; i < reads.size(); i = next++) read_one(file, midi_end, reads[i]);
   };
   std::size_t threads = std::min<std::size_t>(reads.size(), std::thread::hardware_concurrency());
   std::vector<std::thread> running;
@@ -72,7 +69,9 @@ void read_side_by_side(const std::uint8_t* file, std::int64_t midi_end,
   }
   read_some();
   for (std::thread& thread : running) thread.join();
-  if (failure) std::rethrow_exception(failure);
+  for (const span_read& r : reads) {
+    if (r.failure) std::rethrow_exception(r.failure);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 #include "strict/finding.h"
@@ -31,6 +32,7 @@ struct span_read {
   std::int64_t stopped = 0;
   bool ended = false;
   held_findings findings;
+  std::exception_ptr failure;  // what the reading threw
 };
 
 class spans_read_ahead {
