@@ -11,11 +11,11 @@
 #include "check/finding_tally.h"
 #include "check/line_placing.h"
 #include "check/listing_lines.h"
-#include "check/mapped_midi.h"
 #include "check/music_reading.h"
 #include "check/problem_text.h"
 #include "check/repair_files.h"
 #include "check/repair_summary.h"
+#include "rebuild/mapped_file_source.h"
 #include "rebuild/output_file.h"
 #include "scan/byte_input.h"
 #include "strict/file_reading.h"
@@ -117,6 +117,18 @@ void check_held_bytes(const std::uint8_t* data, std::size_t size, const std::str
   report.repaired = report.repair_problem.empty();
 }
 
+// Checks a regular file where it lies, mapped rather than copied, where the system maps files and
+// a chunk ID stands in its first megabyte; false, with nothing done, where it does not.
+bool check_in_place(std::FILE* file, const std::string& name, const check_options& options,
+                    std::mutex& listing_lock, const std::string& repair_to, file_report& report) {
+  rebuild::mapped_file_source mapped(file);
+  std::size_t size = 0;
+  const std::uint8_t* bytes = mapped.bytes_in_place(size);
+  if (bytes == nullptr || !strict::id_in_first_megabyte(bytes, size)) return false;
+  check_held_bytes(bytes, size, name, options, listing_lock, repair_to, report);
+  return true;
+}
+
 }  // namespace
 
 file_report check_file(const std::string& name, const check_options& options,
@@ -127,11 +139,7 @@ file_report check_file(const std::string& name, const check_options& options,
     report.problem = cant("open", name);
     return report;
   }
-  mapped_midi mapped(file.get());
-  if (mapped.mapped()) {
-    check_held_bytes(mapped.bytes(), mapped.size(), name, options, listing_lock, repair_to, report);
-    return report;
-  }
+  if (check_in_place(file.get(), name, options, listing_lock, repair_to, report)) return report;
   file_source source(file.get());
   std::error_code no_size;
   std::uintmax_t size = std::filesystem::file_size(name, no_size);

@@ -74,4 +74,9 @@ midi_bytes read_midi_bytes(byte_source& source, std::size_t expected,
   return read;
 }
 
+bool id_in_first_megabyte(const std::uint8_t* bytes, std::size_t size) {
+  auto look = static_cast<std::int64_t>(std::min(size, held_without_id));
+  return find_midi_chunk(bytes, 0, look) < look;
+}
+
 }  // namespace seqlist::strict

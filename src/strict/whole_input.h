@@ -28,4 +28,8 @@ struct midi_bytes {
 midi_bytes read_midi_bytes(byte_source& source, std::size_t expected,
                            const std::function<bool()>& rewind);
 
+// Whether a chunk ID stands in the first megabyte of the `size` bytes at `bytes`, where
+// read_midi_bytes holds a file without looking it through first.
+bool id_in_first_megabyte(const std::uint8_t* bytes, std::size_t size);
+
 }  // namespace seqlist::strict
