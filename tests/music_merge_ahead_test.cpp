@@ -67,15 +67,18 @@ std::vector<std::string> merged(const strict::file_reading& file, bool ahead,
   if (ahead) {
     const std::uint8_t* data = file.bytes();
     std::int64_t end = file.tracks().back().span.end;
-    merge_tracks_ahead(cursors, 0, visits, {data, data + end}, block_size, track_threads_up_to);
+    recorded_visits second;
+    merge_tracks_ahead(cursors, 0, visits, second, {data, data + end}, block_size,
+                       track_threads_up_to);
+    EXPECT_EQ(second.calls, visits.calls) << "the second visitor, on its own thread";
   } else {
     merge_tracks(cursors, 0, visits);
   }
   return visits.calls;
 }
 
-// The events read ahead reach the visitor as the merge gives them, their data copied where the
-// reader's own buffer holds it, whether a block holds one step, a few, or all of them, and
+// The events read ahead reach both visitors as the merge gives them, their data copied where
+// the reader's own buffer holds it, whether a block holds one step, a few, or all of them, and
 // whether the tracks are read on the merge's thread or each on a thread of its own.
 TEST(MergeAhead, GivesTheCallsOfTheMergeInTheirOrder) {
   SEQLIST_SKIP_ON_WASM("no thread starts in this build");
@@ -92,8 +95,8 @@ TEST(MergeAhead, GivesTheCallsOfTheMergeInTheirOrder) {
   }
 }
 
-// A visitor that fails: the failure reaches the caller, and the reading thread is joined, not
-// left waiting for room in a block.
+// A visitor that fails, on the calling thread or on its own: the failure reaches the caller, and
+// the other threads are joined, not left waiting for room in a block or for the next one.
 TEST(MergeAhead, AVisitorsFailureReachesTheCaller) {
   SEQLIST_SKIP_ON_WASM("no thread starts in this build");
   struct failing_visit {
@@ -106,13 +109,21 @@ TEST(MergeAhead, AVisitorsFailureReachesTheCaller) {
   bytes file = three_tracks();
   no_findings none;
   strict::file_reading reading(file.data(), static_cast<std::int64_t>(file.size()), none);
-  std::vector<strict::track_reader> cursors;
-  for (std::size_t i = 0; i < reading.tracks().size(); ++i) cursors.push_back(reading.events(i));
-  failing_visit visit;
   const std::uint8_t* data = reading.bytes();
-  EXPECT_THROW(merge_tracks_ahead(cursors, 0, visit, {data, data + file.size()}, 1),
-               std::runtime_error);
-  EXPECT_EQ(visit.seen, 3);
+  for (bool fails_first : {true, false}) {
+    std::vector<strict::track_reader> cursors;
+    for (std::size_t i = 0; i < reading.tracks().size(); ++i) cursors.push_back(reading.events(i));
+    failing_visit visit;
+    recorded_visits other;
+    if (fails_first) {
+      EXPECT_THROW(merge_tracks_ahead(cursors, 0, visit, other, {data, data + file.size()}, 1),
+                   std::runtime_error);
+    } else {
+      EXPECT_THROW(merge_tracks_ahead(cursors, 0, other, visit, {data, data + file.size()}, 1),
+                   std::runtime_error);
+    }
+    EXPECT_EQ(visit.seen, 3) << (fails_first ? "first" : "second") << " visitor failing";
+  }
 }
 
 // A track whose reading fails after some events: with each track on a thread of its own, the
@@ -143,11 +154,13 @@ TEST(MergeAhead, ATracksFailureComesWhereTheMergeMeetsIt) {
   ASSERT_FALSE(before_failure.calls.empty());
   for (std::size_t track_threads : {0, 3}) {
     std::vector<failing_cursor> ahead = cursors();
-    recorded_visits visits;
+    recorded_visits visits, second;
     const std::uint8_t* data = reading.bytes();
-    EXPECT_THROW(merge_tracks_ahead(ahead, 0, visits, {data, data + file.size()}, 2, track_threads),
-                 std::runtime_error);
+    EXPECT_THROW(
+        merge_tracks_ahead(ahead, 0, visits, second, {data, data + file.size()}, 2, track_threads),
+        std::runtime_error);
     EXPECT_EQ(visits.calls, before_failure.calls) << "tracks on threads up to " << track_threads;
+    EXPECT_EQ(second.calls, before_failure.calls) << "tracks on threads up to " << track_threads;
   }
 }
 

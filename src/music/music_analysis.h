@@ -82,8 +82,7 @@ void merge_into(std::vector<cursor>& cursors, std::size_t first_track, music_ana
   if (read_ahead && strict::threads_start) {
     // The time on the calling thread, the notes on another: the order of their findings is
     // that of their parts, whichever thread takes them.
-    merge_tracks_ahead_to_both(cursors, first_track, analysis.times(), analysis.notes(),
-                               *read_ahead);
+    merge_tracks_ahead(cursors, first_track, analysis.times(), analysis.notes(), *read_ahead);
   } else {
     merge_tracks(cursors, first_track, analysis);
   }

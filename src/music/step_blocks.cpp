@@ -1,4 +1,4 @@
-#include "music/merge_ahead.h"
+#include "music/step_blocks.h"
 
 #include <algorithm>
 
